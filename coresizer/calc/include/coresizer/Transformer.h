@@ -1,0 +1,34 @@
+// The transformer calculator's handlers over one DesignState.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "coresizer/DesignState.h"
+#include "coresizer/TransformerWindow.h"
+
+namespace coresizer {
+
+class Transformer {
+ public:
+  // The regional decimal separator (one character), "," on the systems the
+  // program is made for; the window reads it from the locale.
+  void setDecimalSeparator(char32_t separator);
+  char32_t decimalSeparator() const;
+
+  // Key press of Edit1..Edit10: the character to let through, or none.
+  std::optional<char32_t> filterKey(const std::string& currentText, char32_t typed) const;
+
+  // The focus left EditN: runs Edit2/4/6/8/10OnExit; other fields have no exit handler.
+  void fieldExit(int edit, TransformerWindow& window);
+  void bitBtn2Click(TransformerWindow& window);  // compute
+  void bitBnt3Click(TransformerWindow& window);  // clear
+
+  const DesignState& state() const;
+
+ private:
+  DesignState state_;
+  char32_t separator_ = U',';
+};
+
+}  // namespace coresizer

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+#   build/       Release build of the programs, the twins and the benchmarks
+#   build-asan/  the tests, under AddressSanitizer and UndefinedBehaviorSanitizer
+# Then each script of scripts/checks/ runs in name order (Xvfb sessions, the ARM64
+# run, the fuzzers, packaging).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-deps.sh
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_TESTS=OFF
+scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_SANITIZE=ON \
+  -DCALC_BUILD_BENCHMARKS=OFF
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export QT_QPA_PLATFORM=offscreen
+(cd build-asan && ctest --output-on-failure --parallel "$(nproc)" -LE ui)
+(cd build-asan && ctest --output-on-failure --parallel 1 -L ui)
+for check in scripts/checks/*.sh; do
+  [ -e "$check" ] || continue
+  echo "== $check"
+  bash "$check"
+done
+echo "all tests passed"
