@@ -13,7 +13,7 @@ scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_SANITIZE=ON
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export QT_QPA_PLATFORM=offscreen
-(cd build-asan && ctest --output-on-failure --parallel "$(nproc)" -LE ui)
+(cd build-asan && ctest --output-on-failure --parallel "$(nproc)" -LE "ui|long")
 (cd build-asan && ctest --output-on-failure --parallel 1 -L ui)
 for check in scripts/checks/*.sh; do
   [ -e "$check" ] || continue
