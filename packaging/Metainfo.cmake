@@ -1,0 +1,67 @@
+# Writes an AppStream metainfo file from its template.
+#
+# Screenshots can only be named by web URLs, and the project has no address of its own where the
+# pictures of docs/screenshots are published. So the <screenshots> block is written only when the
+# publisher gives that address (RADIOCALC_SCREENSHOT_BASE_URL); otherwise the file has none.
+
+# Captions of the screenshots that docs/screenshots holds, by file name without ".png":
+# name, English caption, Russian caption.
+set(_radiocalc_captions
+  "tankcalc-main|The main window with the five calculations|Главное окно с пятью расчетами"
+  "tankcalc-form2|Inductance from the frequency and the capacitance|Расчет индуктивности"
+  "tankcalc-form3|Capacitance from the frequency and the inductance|Расчет емкости"
+  "tankcalc-form4|Resonant frequency of the circuit|Расчет частоты резонанса контура"
+  "tankcalc-form5|Turns of a single-layer coil|Расчет числа витков однослойной катушки"
+  "tankcalc-form6|Inductance of a single-layer coil|Расчет индуктивности однослойной катушки"
+  "coresizer-start|The window at start|Окно программы при запуске"
+  "coresizer-example|A transformer worked through|Пример расчета трансформатора"
+)
+
+# radiocalc_write_metainfo(TEMPLATE OUTPUT PROGRAM SCREENSHOT_DIR BASE_URL)
+function(radiocalc_write_metainfo template output program screenshot_dir base_url)
+  set(SCREENSHOTS "")
+  if(base_url)
+    if(NOT base_url MATCHES "^https://")
+      message(FATAL_ERROR "RADIOCALC_SCREENSHOT_BASE_URL must be an https:// address: ${base_url}")
+    endif()
+    string(REGEX REPLACE "/+$" "" base_url "${base_url}")
+    file(GLOB pictures LIST_DIRECTORIES false RELATIVE "${screenshot_dir}"
+      "${screenshot_dir}/${program}-*.png")
+    list(SORT pictures)
+    # The picture of the first window a user sees comes first and is the default one.
+    set(ordered "")
+    foreach(first IN ITEMS "${program}-main.png" "${program}-start.png")
+      if(first IN_LIST pictures)
+        list(REMOVE_ITEM pictures "${first}")
+        list(APPEND ordered "${first}")
+      endif()
+    endforeach()
+    list(APPEND ordered ${pictures})
+    set(type " type=\"default\"")
+    foreach(picture IN LISTS ordered)
+      string(REGEX REPLACE "\\.png$" "" stem "${picture}")
+      set(english "${program}")
+      set(russian "")
+      foreach(row IN LISTS _radiocalc_captions)
+        string(REPLACE "|" ";" fields "${row}")
+        list(GET fields 0 name)
+        if(name STREQUAL stem)
+          list(GET fields 1 english)
+          list(GET fields 2 russian)
+        endif()
+      endforeach()
+      string(APPEND SCREENSHOTS "    <screenshot${type}>\n"
+        "      <caption>${english}</caption>\n")
+      if(russian)
+        string(APPEND SCREENSHOTS "      <caption xml:lang=\"ru\">${russian}</caption>\n")
+      endif()
+      string(APPEND SCREENSHOTS "      <image>${base_url}/${picture}</image>\n"
+        "    </screenshot>\n")
+      set(type "")
+    endforeach()
+    if(SCREENSHOTS)
+      set(SCREENSHOTS "  <screenshots>\n${SCREENSHOTS}  </screenshots>\n")
+    endif()
+  endif()
+  configure_file("${template}" "${output}" @ONLY)
+endfunction()
