@@ -1,0 +1,169 @@
+// The five dialogs worked as a user works them: texts typed into the real edit
+// boxes, Button1 clicked, the result read from Button1's caption.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "ApplicationSetup.h"
+#include "ProgramWindows.h"
+#include "WindowTestSupport.h"
+
+using namespace tankcalc::ui;
+
+class CalculationsTest : public QObject {
+  Q_OBJECT
+
+  testing::Watchdog watchdog_{std::chrono::seconds(120)};
+  std::unique_ptr<testing::RecordingMessageBoxes> boxes_;
+  std::unique_ptr<ProgramWindows> windows_;
+
+  QWidget* openDialog(int form) {
+    QWidget* window = &windows_->dialog(form);
+    window->show();
+    return window;
+  }
+  QPushButton* button1(int form) {
+    return windows_->dialog(form).findChild<QPushButton*>("Button1");
+  }
+  // Replaces each field's text by typing, as the user does.
+  void typeFields(int form, const QStringList& texts) {
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      auto* edit =
+          windows_->dialog(form).findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1));
+      QVERIFY(edit);
+      edit->setFocus();
+      edit->selectAll();
+      QTest::keyClick(edit, Qt::Key_Delete);
+      QTest::keyClicks(edit, texts[i]);
+      QCOMPARE(edit->text(), texts[i]);
+    }
+  }
+  void click(int form) { QTest::mouseClick(button1(form), Qt::LeftButton); }
+
+ private slots:
+  void initTestCase() { setUpApplication(); }
+  void init() {
+    boxes_ = std::make_unique<testing::RecordingMessageBoxes>();
+    windows_ = std::make_unique<ProgramWindows>(*boxes_);
+  }
+  void cleanup() {
+    windows_.reset();
+    boxes_.reset();
+  }
+
+  void workedExample_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Form2") << 2 << QStringList{"1000", "100"}
+                           << "Значение индуктивности: 253.30296 микрогенри";
+    QTest::newRow("Form2, cut to 70") << 2 << QStringList{"1e-10", "1e-5"}
+                                      << "Значение индуктивности: "
+                                         "253302959105944874000000000000000000.00000 мик";
+    QTest::newRow("Form3") << 3 << QStringList{"7000", "4.7"}
+                           << "Значение емкости: 0.10999 нанофарад";
+    QTest::newRow("Form4") << 4 << QStringList{"1", "100"}
+                           << "Значение частоты: 503.29212 килогерц";
+    QTest::newRow("Form5") << 5 << QStringList{"10", "10", "0.5", "1"}
+                           << "Количество витков катушки: 104.21132";
+    QTest::newRow("Form6") << 6 << QStringList{"2", "3.5", "12"}
+                           << "Индуктивность катушки: 0.49831 микрогенри";
+  }
+  void workedExample() {
+    QFETCH(int, form);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, caption);
+    openDialog(form);
+    typeFields(form, texts);
+    click(form);
+    QCOMPARE(button1(form)->text(), caption);
+    QVERIFY(boxes_->messages.isEmpty());
+    QVERIFY(boxes_->errors.isEmpty());
+    // A screen reader reads the result from the button.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button1(form));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), caption);
+  }
+
+  // A failed click shows its box and leaves the caption as it was: the invitation
+  // text, or the earlier result when there is one.
+  void failedClickKeepsTheCaption_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QStringList>("earlier");  // empty: no earlier click
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("error");
+    const QString invalid = "Введено неверное значение !";
+    const QString overflow = "Floating point overflow.";
+    QTest::newRow("Form2 initial zeros")
+        << 2 << QStringList{} << QStringList{"0", "0"} << invalid << "";
+    QTest::newRow("Form2 letters")
+        << 2 << QStringList{"1000", "100"} << QStringList{"12abc", "100"} << invalid << "";
+    QTest::newRow("Form3 comma") << 3 << QStringList{} << QStringList{"1,5", "100"} << invalid
+                                 << "";
+    QTest::newRow("Form5 pitch not a number")
+        << 5 << QStringList{"1", "10", "1", "10"} << QStringList{"1", "10", "1", "abc"} << invalid
+        << "";
+    QTest::newRow("Form6 empty field")
+        << 6 << QStringList{} << QStringList{"20", "", "20"} << invalid << "";
+    QTest::newRow("Form2 result overflow")
+        << 2 << QStringList{"1000", "100"} << QStringList{"1e-12", "1e-12"} << "" << overflow;
+    QTest::newRow("Form4 field overflow, later field empty")
+        << 4 << QStringList{} << QStringList{"1e39", ""} << "" << overflow;
+    QTest::newRow("Form6 field overflow")
+        << 6 << QStringList{"20", "10", "20"} << QStringList{"1", "1e39", "1"} << "" << overflow;
+  }
+  void failedClickKeepsTheCaption() {
+    QFETCH(int, form);
+    QFETCH(QStringList, earlier);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, message);
+    QFETCH(QString, error);
+    openDialog(form);
+    if (!earlier.isEmpty()) {
+      typeFields(form, earlier);
+      click(form);
+      QVERIFY(boxes_->messages.isEmpty() && boxes_->errors.isEmpty());
+    }
+    const QString before = button1(form)->text();
+    typeFields(form, texts);
+    click(form);
+    QCOMPARE(boxes_->messages, message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(boxes_->errors, error.isEmpty() ? QStringList{} : QStringList{error});
+    QCOMPARE(button1(form)->text(), before);
+    // The program never changes what the user typed.
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+      QCOMPARE(
+          windows_->dialog(form).findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(i + 1))->text(),
+          texts[i]);
+    }
+  }
+
+  void editBoxesAreNamedByTheirPrompts_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("Form2 Edit1") << 2 << "Edit1"
+                                 << "Label1";
+    QTest::newRow("Form4 Edit2") << 4 << "Edit2"
+                                 << "Label2";
+    QTest::newRow("Form5 Edit4") << 5 << "Edit4"
+                                 << "Label7";
+  }
+  void editBoxesAreNamedByTheirPrompts() {
+    QFETCH(int, form);
+    QFETCH(QString, edit);
+    QFETCH(QString, prompt);
+    QWidget& window = windows_->dialog(form);
+    QAccessibleInterface* accessible =
+        QAccessible::queryAccessibleInterface(window.findChild<QLineEdit*>(edit));
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), window.findChild<QLabel*>(prompt)->text());
+  }
+};
+
+QTEST_MAIN(CalculationsTest)
+#include "CalculationsTest.moc"
