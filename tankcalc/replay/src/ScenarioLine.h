@@ -1,0 +1,27 @@
+// One line of a tankcalc-replay scenario: TAB-separated words.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tankcalc::replay {
+
+struct ScenarioEvent {
+  enum class Kind {
+    Nothing,  // an empty line or a comment
+    Set,      // set FormN EditK TEXT
+    Click,    // click FormN
+    Get,      // get FormN EditK
+    Caption,  // caption FormN
+  };
+  Kind kind = Kind::Nothing;
+  int form = 0;
+  int edit = 0;
+  std::string text;
+};
+
+// The event of a line (without its line end); nothing when the line is not understood.
+std::optional<ScenarioEvent> parseScenarioLine(std::string_view line);
+
+}  // namespace tankcalc::replay

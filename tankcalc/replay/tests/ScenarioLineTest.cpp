@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ScenarioLine.h"
+#include "TextEscapes.h"
+
+namespace tankcalc::replay {
+namespace {
+
+using Kind = ScenarioEvent::Kind;
+
+struct LineCase {
+  std::string line;
+  bool understood;
+  Kind kind;
+  int form;
+  int edit;
+  std::string text;
+};
+
+class LineTest : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(LineTest, ParsesOrRejects) {
+  const LineCase& c = GetParam();
+  const auto event = parseScenarioLine(c.line);
+  ASSERT_EQ(event.has_value(), c.understood) << c.line;
+  if (!event) return;
+  EXPECT_EQ(event->kind, c.kind);
+  EXPECT_EQ(event->form, c.form);
+  EXPECT_EQ(event->edit, c.edit);
+  EXPECT_EQ(event->text, c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    ::testing::Values(LineCase{"", true, Kind::Nothing, 0, 0, ""},
+                      LineCase{"# set\tForm9", true, Kind::Nothing, 0, 0, ""},
+                      LineCase{"click\tForm2", true, Kind::Click, 2, 0, ""},
+                      LineCase{"caption\tForm6", true, Kind::Caption, 6, 0, ""},
+                      LineCase{"get\tForm5\tEdit4", true, Kind::Get, 5, 4, ""},
+                      LineCase{"set\tForm3\tEdit2\t 1.5 ", true, Kind::Set, 3, 2, " 1.5 "},
+                      LineCase{"set\tForm3\tEdit2\t", true, Kind::Set, 3, 2, ""},
+                      LineCase{"set\tForm2\tEdit1\t\\t\\n\\r\\b\\e\\\\\\x41", true, Kind::Set, 2, 1,
+                               "\t\n\r\b\x1B\\A"},
+                      LineCase{"set\tForm2\tEdit1\tё", true, Kind::Set, 2, 1, "ё"},
+                      LineCase{"click\tForm1", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"click\tForm7", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"click\tform2", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"click Form2", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"click\tForm2\t", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"click\t\tForm2", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"get\tForm2\tEdit3", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"get\tForm5\tEdit0", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"get\tForm5\tEdit10", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"set\tForm2\tEdit1", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"set\tForm2\tEdit1\ta\tb", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"set\tForm2\tEdit1\t\\q", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"set\tForm2\tEdit1\t\\", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"set\tForm2\tEdit1\t\\x4", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"set\tForm2\tEdit1\t\\x80", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"set\tForm2\tEdit1\t\\xg1", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{"dump", false, Kind::Nothing, 0, 0, ""},
+                      LineCase{" click\tForm2", false, Kind::Nothing, 0, 0, ""}));
+
+struct EscapeCase {
+  std::string text;
+  std::string word;
+};
+
+TEST(TextEscapes, OutputEscapesRoundTrip) {
+  const EscapeCase cases[] = {{"plain ё", "plain ё"},
+                              {"a\tb", "a\\tb"},
+                              {"\n\r\\", "\\n\\r\\\\"},
+                              {"\b\x1B", "\\b\\e"},
+                              {std::string("\0\x1F\x7F", 3), "\\x00\\x1F\\x7F"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(escapeText(c.text), c.word);
+    EXPECT_EQ(unescapeText(c.word), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace tankcalc::replay
