@@ -1,6 +1,7 @@
 #include "LayoutBuilder.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +15,12 @@
 #include <vector>
 
 #include "Appearance.h"
+#include "AutoSelectEdit.h"
 
 namespace tankcalc::ui {
 namespace {
+
+constexpr int kMemoMargin = 2;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8 ? utf8 : ""); }
 
@@ -53,8 +57,26 @@ QPlainTextEdit* makeMemo(const ControlLayout& control) {
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memo->setWordWrapMode(QTextOption::WordWrap);
+  memo->document()->setDocumentMargin(kMemoMargin);
   memo->setPlainText(text(control.text));
   return memo;
+}
+
+// Each line of a memo is meant to be one line on screen. Where the substitute
+// font runs wider than the designed one, the memo's font is condensed just
+// enough, so that no line wraps and none is pushed out of sight.
+void fitMemoLines(QPlainTextEdit* memo) {
+  // A little room for the text cursor at the end of a line.
+  const qreal available = memo->contentsRect().width() - 2 * kMemoMargin - 2;
+  qreal widest = 0;
+  const QFontMetricsF metrics(memo->font());
+  for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
+    widest = std::max(widest, metrics.horizontalAdvance(line));
+  }
+  if (widest <= available) return;
+  QFont font = memo->font();
+  font.setStretch(static_cast<int>(100 * available / widest));
+  memo->setFont(font);
 }
 
 QLabel* makeLabel(const ControlLayout& control) {
@@ -71,7 +93,7 @@ QWidget* makeControl(const ControlLayout& control) {
     case ControlKind::Image: return makeImage(control);
     case ControlKind::Memo: return makeMemo(control);
     case ControlKind::Label: return makeLabel(control);
-    case ControlKind::Edit: return new QLineEdit(text(control.text));
+    case ControlKind::Edit: return new AutoSelectEdit(text(control.text));
     case ControlKind::Button: {
       auto* button = new QPushButton(text(control.text));
       button->setAutoDefault(false);
@@ -120,6 +142,7 @@ void place(QWidget* widget, const ControlLayout& control) {
   // Positions count from the parent's client area, inside a panel's border.
   const QPoint origin = widget->parentWidget()->contentsRect().topLeft();
   widget->setGeometry(origin.x() + control.left, origin.y() + control.top, width, height);
+  if (control.kind == ControlKind::Memo) fitMemoLines(static_cast<QPlainTextEdit*>(widget));
 }
 
 }  // namespace

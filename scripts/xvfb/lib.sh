@@ -1,0 +1,83 @@
+# Helpers for window checks in a session of scripts/xvfb/session.sh. Source it:
+#   . scripts/xvfb/lib.sh
+# Windows are found by their exact caption; coordinates are relative to a window.
+
+xvfb_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The caption of a window as the window manager reads it (_NET_WM_NAME), or with
+# a second argument another text property such as WM_NAME.
+xvfb_window_property() {
+  local wid=$1 prop=${2:-_NET_WM_NAME}
+  xprop -id "$wid" "$prop" 2>/dev/null | sed -n 's/^[^=]*= "\(.*\)"$/\1/p'
+}
+
+# WM_CLASS as "instance" "class", one per line.
+xvfb_window_class() {
+  xprop -id "$1" WM_CLASS 2>/dev/null | sed -n 's/^[^=]*= //p' | tr ',' '\n' |
+    sed 's/^ *"//; s/"$//; s/\\\([0-7]\{3\}\)/\\0\1/g' |
+    while IFS= read -r part; do printf '%b\n' "$part"; done
+}
+
+# Prints the id of the mapped window captioned exactly TITLE, waiting up to
+# TIMEOUT seconds (default 10). Fails when none appears.
+xvfb_wait_window() {
+  local title=$1 timeout=${2:-10} wid
+  local deadline=$((SECONDS + timeout))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    for wid in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      if [ "$(xvfb_window_property "$wid")" = "$title" ]; then
+        echo "$wid"
+        return 0
+      fi
+    done
+    sleep 0.05
+  done
+  return 1
+}
+
+# Succeeds while no mapped window is captioned TITLE.
+xvfb_window_gone() {
+  local wid
+  for wid in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [ "$(xvfb_window_property "$wid")" = "$1" ] && return 1
+  done
+  return 0
+}
+
+# The client size of a window as WIDTHxHEIGHT.
+xvfb_client_size() {
+  xwininfo -id "$1" | awk '/^  Width:/ {w=$2} /^  Height:/ {h=$2} END {print w "x" h}'
+}
+
+# The position of a window on the screen as LEFT,TOP.
+xvfb_position() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X:/ {x=$4} /Absolute upper-left Y:/ {y=$4}
+    END {print x "," y}'
+}
+
+# A real left click at X,Y of the window.
+xvfb_click() {
+  xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# Saves a picture of the window.
+xvfb_screenshot() {
+  import -window "$1" "$2"
+}
+
+# Waits up to TIMEOUT seconds (default 10) for process PID to end and prints its
+# exit code; fails when it is still running.
+xvfb_wait_exit() {
+  local pid=$1 timeout=${2:-10}
+  local deadline=$((SECONDS + timeout))
+  while kill -0 "$pid" 2>/dev/null; do
+    [ "$SECONDS" -le "$deadline" ] || return 1
+    sleep 0.05
+  done
+  local rc=0
+  wait "$pid" || rc=$?
+  echo "$rc"
+}

@@ -1,0 +1,12 @@
+#include "AutoSelectEdit.h"
+
+#include <QFocusEvent>
+
+namespace tankcalc::ui {
+
+void AutoSelectEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  if (event->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+}  // namespace tankcalc::ui
