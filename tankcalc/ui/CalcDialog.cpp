@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "Appearance.h"
+#include "TextFitting.h"
 #include "tankcalc/Dialogs.h"
 
 namespace tankcalc::ui {
@@ -85,7 +86,11 @@ std::string CalcDialog::editText(int edit) const {
 }
 
 void CalcDialog::setButtonCaption(const std::string& caption) {
-  button_->setText(QString::fromStdString(caption));
+  const QString text = QString::fromStdString(caption);
+  // A long result (up to 70 characters) stays readable in full on the button.
+  constexpr int kButtonPadding = 8;
+  button_->setFont(fontFitting(font(), {text}, button_->width() - 2 * kButtonPadding));
+  button_->setText(text);
 }
 
 void CalcDialog::showMessage(const std::string& text) {

@@ -1,7 +1,6 @@
 #include "LayoutBuilder.h"
 
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +15,7 @@
 
 #include "Appearance.h"
 #include "AutoSelectEdit.h"
+#include "TextFitting.h"
 
 namespace tankcalc::ui {
 namespace {
@@ -62,21 +62,11 @@ QPlainTextEdit* makeMemo(const ControlLayout& control) {
   return memo;
 }
 
-// Each line of a memo is meant to be one line on screen. Where the substitute
-// font runs wider than the designed one, the memo's font is condensed just
-// enough, so that no line wraps and none is pushed out of sight.
+// Each line of a memo is meant to be one line on screen, none wrapped out of sight.
 void fitMemoLines(QPlainTextEdit* memo) {
   // A little room for the text cursor at the end of a line.
-  const qreal available = memo->contentsRect().width() - 2 * kMemoMargin - 2;
-  qreal widest = 0;
-  const QFontMetricsF metrics(memo->font());
-  for (const QString& line : memo->toPlainText().split(QLatin1Char('\n'))) {
-    widest = std::max(widest, metrics.horizontalAdvance(line));
-  }
-  if (widest <= available) return;
-  QFont font = memo->font();
-  font.setStretch(static_cast<int>(100 * available / widest));
-  memo->setFont(font);
+  const qreal width = memo->contentsRect().width() - 2 * kMemoMargin - 2;
+  memo->setFont(fontFitting(memo->font(), memo->toPlainText().split(QLatin1Char('\n')), width));
 }
 
 QLabel* makeLabel(const ControlLayout& control) {

@@ -63,6 +63,9 @@ class CalculationsTest : public QObject {
     QTest::newRow("Form2, cut to 70") << 2 << QStringList{"1e-10", "1e-5"}
                                       << "Значение индуктивности: "
                                          "253302959105944874000000000000000000.00000 мик";
+    QTest::newRow("Form3, cut to 70")
+        << 3 << QStringList{"1e-10", "2.2e-9"}
+        << "Значение емкости: 1151377086843830192000000000000000000.00000 нанофара";
     QTest::newRow("Form3") << 3 << QStringList{"7000", "4.7"}
                            << "Значение емкости: 0.10999 нанофарад";
     QTest::newRow("Form4") << 4 << QStringList{"1", "100"}
@@ -80,6 +83,9 @@ class CalculationsTest : public QObject {
     typeFields(form, texts);
     click(form);
     QCOMPARE(button1(form)->text(), caption);
+    // Shown whole, even where the substitute font is wider than the designed one.
+    QVERIFY(QFontMetrics(button1(form)->font()).horizontalAdvance(caption) <
+            button1(form)->width());
     QVERIFY(boxes_->messages.isEmpty());
     QVERIFY(boxes_->errors.isEmpty());
     // A screen reader reads the result from the button.

@@ -1,4 +1,5 @@
 // The main window and the switching of the dialogs, under the offscreen platform.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -206,6 +207,18 @@ class WindowsTest : public QObject {
     }
     // Round the chain once, back to the first control.
     QCOMPARE(visited, order + QStringList{order.front()});
+  }
+
+  void labelsShowTheirWholeText() {
+    QList<QWidget*> windows{&windows_->Form1};
+    for (int form = 2; form <= 6; ++form) windows << dialog(form);
+    for (QWidget* window : windows) {
+      for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty()) continue;
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(window->objectName() + "." + label->objectName()));
+      }
+    }
   }
 
   void memoShowsItsFourLinesReadOnly() {
