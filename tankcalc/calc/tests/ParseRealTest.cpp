@@ -42,8 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"0.1", bits(0x3FFB, 0xCCCCCCCCCCCCCCCD), 0},
                       ParseCase{"1e-12", bits(0x3FD7, 0x8CBCCC096F5088CC), 0},
                       ParseCase{"9999999999999999999", bits(0x403E, 0x8AC7230489E7FFFF), 0},
-                      ParseCase{"1e" + std::string(30000, '0') + "5", whole(100000), 0},
-                      ParseCase{"0." + std::string(6000, '0') + "1", whole(0), 0},
+                      ParseCase{std::string("1e").append(30000, '0') + "5", whole(100000), 0},
+                      ParseCase{std::string("0.").append(6000, '0') + "1", whole(0), 0},
                       ParseCase{"1e-5120", whole(0), 0},
                       ParseCase{"1e-99999999999999999999999", whole(0), 0}));
 
@@ -70,7 +70,7 @@ TEST(ParseReal, NumbersBeyondTheExtendedFormatOverflow) {
                                "1e99999999999999999999",
                                std::string(5000, '9'),
                                std::string(32767, '9'),
-                               "1" + std::string(5000, '0') + "x"};
+                               std::string("1").append(5000, '0') + "x"};
   for (const auto& text : texts) {
     try {
       ParseReal(text);
@@ -91,7 +91,7 @@ TEST(ParseReal, TinyNumbersQuietlyBecomeTinyOrZero) {
 }
 
 TEST(ParseReal, LongTextsFailAtTheirFirstBadCharacter) {
-  EXPECT_EQ(ParseReal("1" + std::string(32766, ' ')).errorPosition, 2u);
+  EXPECT_EQ(ParseReal(std::string("1").append(32766, ' ')).errorPosition, 2u);
   EXPECT_EQ(ParseReal(std::string(32766, ' ') + "x").errorPosition, 32767u);
   EXPECT_EQ(ParseReal(std::string(32767, ' ')).errorPosition, 32768u);
 }

@@ -27,21 +27,21 @@ const std::string k43(43, '7');
 
 INSTANTIATE_TEST_SUITE_P(
     Cuts, CaptionTest,
-    ::testing::Values(CaptionCase{"Значение индуктивности: ", k35, " микрогенри",
-                                  "Значение индуктивности: " + k35 + " микрогенри"},
-                      CaptionCase{"Значение индуктивности: ", k36, " микрогенри",
-                                  "Значение индуктивности: " + k36 + " микрогенр"},
-                      CaptionCase{"Значение индуктивности: ", k43, " микрогенри",
-                                  "Значение индуктивности: " + k43 + " ми"},
-                      CaptionCase{"Значение емкости: ", k43, " нанофарад",
-                                  "Значение емкости: " + k43 + " нанофара"},
-                      CaptionCase{"Значение частоты: ", k43, " килогерц",
-                                  "Значение частоты: " + k43 + " килогерц"},
-                      CaptionCase{"Количество витков катушки: ", k43, "",
-                                  "Количество витков катушки: " + k43},
-                      // A number text is held in at most 70 characters before it is joined.
-                      CaptionCase{"", std::string(80, '1'), "ж", std::string(70, '1')},
-                      CaptionCase{"", "ё" + std::string(79, '1'), "", "ё" + std::string(69, '1')}));
+    ::testing::Values(
+        CaptionCase{"Значение индуктивности: ", k35, " микрогенри",
+                    "Значение индуктивности: " + k35 + " микрогенри"},
+        CaptionCase{"Значение индуктивности: ", k36, " микрогенри",
+                    "Значение индуктивности: " + k36 + " микрогенр"},
+        CaptionCase{"Значение индуктивности: ", k43, " микрогенри",
+                    "Значение индуктивности: " + k43 + " ми"},
+        CaptionCase{"Значение емкости: ", k43, " нанофарад",
+                    "Значение емкости: " + k43 + " нанофара"},
+        CaptionCase{"Значение частоты: ", k43, " килогерц",
+                    "Значение частоты: " + k43 + " килогерц"},
+        CaptionCase{"Количество витков катушки: ", k43, "", "Количество витков катушки: " + k43},
+        // A number text is held in at most 70 characters before it is joined.
+        CaptionCase{"", std::string(80, '1'), "ж", std::string(70, '1')},
+        CaptionCase{"", std::string("ё").append(79, '1'), "", std::string("ё").append(69, '1')}));
 
 TEST(CharacterCount, CountsCharactersNotBytes) {
   EXPECT_EQ(characterCount("Значение"), 8u);
