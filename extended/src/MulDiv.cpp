@@ -1,0 +1,119 @@
+// FMUL and FDIV: a full 128-bit product, a 64-bit quotient with its remainder.
+#include "SoftFloat.h"
+
+namespace ext::ieee {
+namespace {
+using namespace detail;
+
+inline Extended mulFinite(bool negative, Unpacked a, Unpacked b, unsigned& flags) {
+  U128 product = static_cast<U128>(a.significand) * b.significand;
+  int exponent = a.exponent + b.exponent - kBias + 1;
+  if ((product >> 127) == 0) {
+    product <<= 1;
+    --exponent;
+  }
+  return roundPack(negative, exponent, high(product), low(product), flags);
+}
+
+Extended mulSpecial(Extended a, Extended b, unsigned& flags) {
+  if (isUnsupported(a) || isUnsupported(b)) {
+    flags |= kInvalid;
+    return kDefaultNaN;
+  }
+  if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, flags);
+  bool negative = a.negative() != b.negative();
+  if (a.isInf() || b.isInf()) {
+    if (a.isZero() || b.isZero()) {
+      flags |= kInvalid;
+      return kDefaultNaN;
+    }
+    return makeInfinity(negative);
+  }
+  if (isDenormal(a) || isDenormal(b)) flags |= kDenormal;
+  if (a.isZero() || b.isZero()) return makeZero(negative);
+  return mulFinite(negative, unpackFinite(a), unpackFinite(b), flags);
+}
+
+// (high:low) / divisor with high < divisor, so that the quotient fits 64 bits.
+inline void divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                   std::uint64_t& quotient, std::uint64_t& remainder) {
+#if defined(__x86_64__)
+  __asm__("divq %[d]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [d] "rm"(divisor)
+          : "cc");
+#else
+  U128 n = (static_cast<U128>(high) << 64) | low;
+  quotient = static_cast<std::uint64_t>(n / divisor);
+  remainder = static_cast<std::uint64_t>(n % divisor);
+#endif
+}
+
+inline Extended divFinite(bool negative, Unpacked a, Unpacked b, unsigned& flags) {
+  int exponent = a.exponent - b.exponent + kBias;
+  std::uint64_t high = a.significand;
+  std::uint64_t low = 0;
+  if (a.significand >= b.significand) {
+    high = a.significand >> 1;
+    low = a.significand << 63;
+  } else {
+    --exponent;
+  }
+  std::uint64_t quotient = 0;
+  std::uint64_t remainder = 0;
+  divide(high, low, b.significand, quotient, remainder);
+  // The remainder against half the divisor decides the rounding; compared as
+  // r against d - r so that nothing overflows.
+  std::uint64_t extra = 0;
+  if (remainder != 0) {
+    std::uint64_t rest = b.significand - remainder;
+    extra = remainder > rest ? 0xC000000000000000ULL : remainder == rest ? kHalf : 1;
+  }
+  return roundPack(negative, exponent, quotient, extra, flags);
+}
+
+Extended divSpecial(Extended a, Extended b, unsigned& flags) {
+  if (isUnsupported(a) || isUnsupported(b)) {
+    flags |= kInvalid;
+    return kDefaultNaN;
+  }
+  if (a.isNaN() || b.isNaN()) return propagateNaN(a, b, flags);
+  bool negative = a.negative() != b.negative();
+  if (a.isInf()) {
+    if (b.isInf()) {
+      flags |= kInvalid;
+      return kDefaultNaN;
+    }
+    return makeInfinity(negative);
+  }
+  if (b.isInf()) return makeZero(negative);
+  if (isDenormal(a) || isDenormal(b)) flags |= kDenormal;
+  if (b.isZero()) {
+    if (a.isZero()) {
+      flags |= kInvalid;
+      return kDefaultNaN;
+    }
+    flags |= kDivByZero;
+    return makeInfinity(negative);
+  }
+  if (a.isZero()) return makeZero(negative);
+  return divFinite(negative, unpackFinite(a), unpackFinite(b), flags);
+}
+
+}  // namespace
+
+Extended mul(Extended a, Extended b, unsigned& flags) {
+  if (isNormal(a) && isNormal(b)) [[likely]] {
+    return mulFinite(a.negative() != b.negative(), {a.significand, a.biasedExponent()},
+                     {b.significand, b.biasedExponent()}, flags);
+  }
+  return mulSpecial(a, b, flags);
+}
+
+Extended div(Extended a, Extended b, unsigned& flags) {
+  if (isNormal(a) && isNormal(b)) [[likely]] {
+    return divFinite(a.negative() != b.negative(), {a.significand, a.biasedExponent()},
+                     {b.significand, b.biasedExponent()}, flags);
+  }
+  return divSpecial(a, b, flags);
+}
+
+}  // namespace ext::ieee

@@ -1,0 +1,148 @@
+// Building blocks shared by the integer implementation of the extended operations:
+// operand classes, NaN propagation as the x87 does it, and the final rounding.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "extended/Extended.h"
+
+namespace ext::detail {
+
+__extension__ typedef unsigned __int128 U128;
+
+inline constexpr std::uint64_t kIntegerBit = 0x8000000000000000ULL;
+inline constexpr std::uint64_t kQuietBit = 0x4000000000000000ULL;
+inline constexpr std::uint64_t kHalf = 0x8000000000000000ULL;
+inline constexpr int kMaxBiased = Extended::kMaxBiased;
+inline constexpr int kBias = Extended::kBias;
+
+// The "real indefinite" that the x87 delivers for an invalid operation.
+inline constexpr Extended kDefaultNaN = Extended::fromBits(0xFFFF, 0xC000000000000000ULL);
+
+inline constexpr Extended makeInfinity(bool negative) {
+  return Extended::fromBits(negative ? 0xFFFF : 0x7FFF, kIntegerBit);
+}
+inline constexpr Extended makeZero(bool negative) {
+  return Extended::fromBits(negative ? 0x8000 : 0x0000, 0);
+}
+
+// Unnormals, pseudo-infinities and pseudo-NaNs: a non-zero exponent without the
+// integer bit. The x87 (since the 387) rejects them as invalid operands.
+inline constexpr bool isUnsupported(Extended x) {
+  return x.biasedExponent() != 0 && (x.significand & kIntegerBit) == 0;
+}
+inline constexpr bool isSignalingNaN(Extended x) {
+  return x.isNaN() && (x.significand & kQuietBit) == 0;
+}
+inline constexpr Extended quieted(Extended x) {
+  return Extended::fromBits(x.signExp, x.significand | kQuietBit);
+}
+
+// The NaN result of an operation with at least one NaN operand: a quiet NaN wins
+// over a signalling one, otherwise the larger significand, and on a tie the
+// operand with the smaller sign/exponent word (the positive one).
+inline Extended propagateNaN(Extended a, Extended b, unsigned& flags) {
+  bool aSignaling = isSignalingNaN(a);
+  bool bSignaling = isSignalingNaN(b);
+  if (aSignaling || bSignaling) flags |= kInvalid;
+  Extended qa = quieted(a);
+  Extended qb = quieted(b);
+  if (!b.isNaN()) return qa;
+  if (!a.isNaN()) return qb;
+  if (aSignaling != bSignaling) return aSignaling ? qb : qa;
+  if (qa.significand != qb.significand) return qa.significand > qb.significand ? qa : qb;
+  return qa.signExp <= qb.signExp ? qa : qb;
+}
+
+inline Extended propagateNaN(Extended a, unsigned& flags) {
+  if (isSignalingNaN(a)) flags |= kInvalid;
+  return quieted(a);
+}
+
+// A finite non-zero operand as a normalised significand (bit 63 set) and a biased
+// exponent that may lie below 1 for denormals. Pseudo-denormals count as exponent 1.
+struct Unpacked {
+  std::uint64_t significand;
+  int exponent;
+};
+
+inline Unpacked unpackFinite(Extended x) {
+  int e = x.biasedExponent();
+  if (e != 0) return {x.significand, e};
+  int shift = std::countl_zero(x.significand);
+  return {x.significand << shift, 1 - shift};
+}
+
+// Rounds sign * significand.extra * 2^(exponent - bias - 63) to the extended format,
+// to nearest with ties to even. `significand` has bit 63 set; the top bit of `extra`
+// is the first bit below the last kept one, and any further non-zero bit of it
+// makes the value inexact. Denormalises tiny results before rounding them once and
+// gives infinity on overflow, as the x87 with masked exceptions does.
+inline Extended roundPack(bool negative, int exponent, std::uint64_t significand,
+                          std::uint64_t extra, unsigned& flags) {
+  std::uint16_t sign = negative ? 0x8000 : 0;
+  if (exponent >= 1 && exponent < kMaxBiased) [[likely]] {
+    if (extra == 0) return Extended::fromBits(sign | exponent, significand);
+    flags |= kInexact;
+    bool up = extra > kHalf || (extra == kHalf && (significand & 1));
+    significand += up;
+    if (significand == 0) [[unlikely]] {
+      significand = kIntegerBit;
+      if (++exponent == kMaxBiased) {
+        flags |= kOverflow;
+        return makeInfinity(negative);
+      }
+    }
+    return Extended::fromBits(sign | exponent, significand);
+  }
+  if (exponent >= kMaxBiased) {
+    flags |= kOverflow | kInexact;
+    return makeInfinity(negative);
+  }
+  // Tiny: shift into the denormal position, keeping lost bits as a sticky bit.
+  int shift = 1 - exponent;
+  std::uint64_t sticky = extra != 0;
+  if (shift < 64) {
+    extra = (significand << (64 - shift)) | sticky;
+    significand >>= shift;
+  } else if (shift == 64) {
+    extra = significand | sticky;
+    significand = 0;
+  } else {
+    extra = (significand | sticky) != 0;
+    significand = 0;
+  }
+  if (extra != 0) {
+    flags |= kInexact | kUnderflow;
+    bool up = extra > kHalf || (extra == kHalf && (significand & 1));
+    significand += up;
+  }
+  // Rounding up into bit 63 makes the smallest normal number, exponent 1.
+  return Extended::fromBits(sign | static_cast<std::uint16_t>(significand >> 63), significand);
+}
+
+// Shifts a 128-bit value right, OR-ing every bit shifted out into bit 0, so that
+// rounding at any position two or more bits above bit 0 stays correct.
+inline U128 shiftRightJam(U128 x, int count) {
+  if (count == 0) return x;
+  if (count >= 128) return x != 0;
+  return (x >> count) | ((x << (128 - count)) != 0);
+}
+
+inline constexpr std::uint64_t high(U128 x) { return static_cast<std::uint64_t>(x >> 64); }
+inline constexpr std::uint64_t low(U128 x) { return static_cast<std::uint64_t>(x); }
+inline int countLeadingZeros(U128 x) {
+  std::uint64_t h = high(x);
+  return h != 0 ? std::countl_zero(h) : 64 + std::countl_zero(low(x));
+}
+
+// Exponent 1..7FFE with the integer bit: the operands of the fast paths.
+inline constexpr bool isNormal(Extended x) {
+  return static_cast<unsigned>(x.biasedExponent() - 1) < 0x7FFEu && (x.significand >> 63) != 0;
+}
+inline constexpr bool isDenormal(Extended x) {
+  return x.biasedExponent() == 0 && x.significand != 0;
+}
+
+}  // namespace ext::detail

@@ -1,0 +1,16 @@
+// Names for parameterised tests over the operations.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Operations.h"
+
+namespace ext::testing {
+
+inline std::string testName(const ::testing::TestParamInfo<Operation>& info) {
+  return std::string(operationName(info.param));
+}
+
+}  // namespace ext::testing
