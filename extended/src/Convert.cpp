@@ -99,7 +99,8 @@ std::uint64_t narrow(Extended a, unsigned& flags) {
 Extended fromInt64(std::int64_t v) {
   if (v == 0) return Extended{};
   std::uint16_t sign = v < 0 ? 0x8000 : 0;
-  std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+  std::uint64_t magnitude =
+      v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   int shift = std::countl_zero(magnitude);
   return Extended::fromBits(sign | static_cast<std::uint16_t>(kBias + 63 - shift),
                             magnitude << shift);

@@ -27,12 +27,22 @@ Extended checked(Op op) {
 }
 }  // namespace
 
-Extended operator+(Extended a, Extended b) { return checked([&](unsigned& f) { return ieee::add(a, b, f); }); }
-Extended operator-(Extended a, Extended b) { return checked([&](unsigned& f) { return ieee::sub(a, b, f); }); }
-Extended operator*(Extended a, Extended b) { return checked([&](unsigned& f) { return ieee::mul(a, b, f); }); }
-Extended operator/(Extended a, Extended b) { return checked([&](unsigned& f) { return ieee::div(a, b, f); }); }
+Extended operator+(Extended a, Extended b) {
+  return checked([&](unsigned& f) { return ieee::add(a, b, f); });
+}
+Extended operator-(Extended a, Extended b) {
+  return checked([&](unsigned& f) { return ieee::sub(a, b, f); });
+}
+Extended operator*(Extended a, Extended b) {
+  return checked([&](unsigned& f) { return ieee::mul(a, b, f); });
+}
+Extended operator/(Extended a, Extended b) {
+  return checked([&](unsigned& f) { return ieee::div(a, b, f); });
+}
 Extended operator-(Extended a) { return a.negated(); }
-Extended sqrt(Extended a) { return checked([&](unsigned& f) { return ieee::sqrt(a, f); }); }
+Extended sqrt(Extended a) {
+  return checked([&](unsigned& f) { return ieee::sqrt(a, f); });
+}
 Extended roundToIntegral(Extended a) {
   return checked([&](unsigned& f) { return ieee::roundToIntegral(a, f); });
 }
@@ -60,8 +70,12 @@ bool operator==(Extended a, Extended b) { return order(a, b) == Ordering::Equal;
 bool operator!=(Extended a, Extended b) { return !(a == b); }
 
 Extended fromInt64(std::int64_t v) { return ieee::fromInt64(v); }
-Extended fromDouble(double v) { return checked([&](unsigned& f) { return ieee::fromDouble(v, f); }); }
-Extended fromFloat(float v) { return checked([&](unsigned& f) { return ieee::fromFloat(v, f); }); }
+Extended fromDouble(double v) {
+  return checked([&](unsigned& f) { return ieee::fromDouble(v, f); });
+}
+Extended fromFloat(float v) {
+  return checked([&](unsigned& f) { return ieee::fromFloat(v, f); });
+}
 double toDouble(Extended a) {
   unsigned flags = 0;
   double d = ieee::toDouble(a, flags);

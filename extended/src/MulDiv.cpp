@@ -38,7 +38,9 @@ Extended mulSpecial(Extended a, Extended b, unsigned& flags) {
 inline void divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
                    std::uint64_t& quotient, std::uint64_t& remainder) {
 #if defined(__x86_64__)
-  __asm__("divq %[d]" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), [d] "rm"(divisor)
+  __asm__("divq %[d]"
+          : "=a"(quotient), "=d"(remainder)
+          : "a"(low), "d"(high), [d] "rm"(divisor)
           : "cc");
 #else
   U128 n = (static_cast<U128>(high) << 64) | low;

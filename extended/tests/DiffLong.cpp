@@ -19,6 +19,15 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(report.cases),
               static_cast<unsigned long long>(report.differences),
               static_cast<unsigned long long>(report.digest));
+  std::printf(
+      "  x87 raised: invalid %llu, denormal %llu, zero divide %llu, overflow %llu, "
+      "underflow %llu, inexact %llu\n",
+      static_cast<unsigned long long>(report.raised[0]),
+      static_cast<unsigned long long>(report.raised[1]),
+      static_cast<unsigned long long>(report.raised[2]),
+      static_cast<unsigned long long>(report.raised[3]),
+      static_cast<unsigned long long>(report.raised[4]),
+      static_cast<unsigned long long>(report.raised[5]));
   for (const std::string& line : report.firstDifferences) std::printf("  %s\n", line.c_str());
   return report.differences == 0 ? 0 : 1;
 }

@@ -42,6 +42,7 @@ DifferentialReport compareWithX87(Operation op, std::uint64_t seed, std::uint64_
     Outcome ours = evaluate(op, c);
     Outcome x87 = evaluateOnX87(op, c);
     digest.add(ours);
+    for (int bit = 0; bit < 6; ++bit) report.raised[bit] += (x87.flags >> bit) & 1;
     bool same = ours.low == x87.low && ours.high == x87.high &&
                 (ours.flags & kComparedFlags) == (x87.flags & kComparedFlags);
     if (!same) {

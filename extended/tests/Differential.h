@@ -13,7 +13,10 @@ namespace ext::testing {
 struct DifferentialReport {
   std::uint64_t cases = 0;
   std::uint64_t differences = 0;
-  std::uint64_t digest = 0;                   // FNV-1a of our outcomes
+  std::uint64_t digest = 0;
+  // How many cases raised invalid, denormal, division by zero, overflow, underflow and
+  // inexact on the x87: evidence that the cases reach every corner.
+  std::uint64_t raised[6] = {};               // FNV-1a of our outcomes
   std::vector<std::string> firstDifferences;  // readable, at most a few
 };
 
