@@ -1,0 +1,98 @@
+#include <cstdint>
+
+#include "coresizer/NumberText.h"
+#include "coresizer/Utf8.h"
+
+namespace coresizer {
+namespace {
+
+using ext::Extended;
+
+// The exponent takes digits only until its value reaches this.
+constexpr int kExponentDigitLimit = 500;
+// nearestPowerOfTen covers 10^k for every k up to 512*9 + 32*15 + 31.
+constexpr int kLargestTableScale = 512 * 9 + 32 * 15 + 31;
+constexpr int kLargestTableFactor = 512 * 9;
+
+bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// v·10^n (n > 0) or v / 10^-n, in the three steps of the power table;
+// any fault (overflow, mostly) leaves its flag in `flags`.
+Extended scaleByPowerOfTen(Extended v, std::int64_t n, unsigned& flags) {
+  const bool up = n > 0;
+  std::int64_t m = up ? n : -n;
+  const auto apply = [&](int k) {
+    if (k == 0) return;
+    const Extended factor = ext::nearestPowerOfTen(k);
+    v = up ? ext::ieee::mul(v, factor, flags) : ext::ieee::div(v, factor, flags);
+  };
+  // Scales beyond the table (thousands of fraction digits) go in its largest steps.
+  while (m > kLargestTableScale && !v.isZero() && (flags & ext::kFaultFlags) == 0) {
+    apply(kLargestTableFactor);
+    m -= kLargestTableFactor;
+  }
+  if (v.isZero()) return v;
+  const int rest = static_cast<int>(m);
+  apply(rest % 32);
+  apply(32 * ((rest / 32) % 16));
+  apply(512 * (rest / 512));
+  return v;
+}
+
+}  // namespace
+
+ConversionFailure::ConversionFailure(std::string text)
+    : std::runtime_error("'" + text + "' is not a valid floating point value"),
+      text_(std::move(text)) {}
+
+std::optional<Extended> tryParseNumber(std::string_view utf8, char32_t separator) {
+  const std::u32string text = decodeUtf8(utf8);
+  const std::size_t n = text.size();
+  std::size_t i = 0;
+
+  while (i < n && text[i] == U' ') ++i;
+  bool negative = false;
+  if (i < n && (text[i] == U'+' || text[i] == U'-')) negative = text[i++] == U'-';
+
+  unsigned flags = 0;
+  const Extended ten = ext::fromInt64(10);
+  Extended value;  // +0
+  std::int64_t scale = 0;
+  std::size_t mantissaChars = 0;
+  const auto takeDigit = [&](char32_t c) {
+    if ((flags & ext::kFaultFlags) != 0) return;  // already out of range: invalid
+    value = ext::ieee::mul(value, ten, flags);
+    value = ext::ieee::add(value, ext::fromInt64(c - U'0'), flags);
+  };
+  for (; i < n && isDigit(text[i]); ++i, ++mantissaChars) takeDigit(text[i]);
+  if (i < n && text[i] == separator) {
+    ++i, ++mantissaChars;
+    for (; i < n && isDigit(text[i]); ++i, ++mantissaChars, --scale) takeDigit(text[i]);
+  }
+  if (mantissaChars == 0 || (flags & ext::kFaultFlags) != 0) return std::nullopt;
+
+  if (i < n && (text[i] == U'E' || text[i] == U'e')) {
+    ++i;
+    bool exponentNegative = false;
+    if (i < n && (text[i] == U'+' || text[i] == U'-')) exponentNegative = text[i++] == U'-';
+    int exponent = 0;
+    for (; i < n && isDigit(text[i]) && exponent < kExponentDigitLimit; ++i) {
+      exponent = exponent * 10 + static_cast<int>(text[i] - U'0');
+    }
+    scale += exponentNegative ? -exponent : exponent;
+  }
+  while (i < n && text[i] == U' ') ++i;
+  if (i != n) return std::nullopt;
+
+  if (!value.isZero() && scale != 0) value = scaleByPowerOfTen(value, scale, flags);
+  if ((flags & ext::kFaultFlags) != 0) return std::nullopt;
+  return negative ? value.negated() : value;
+}
+
+Extended ParseNumber(std::string_view text, char32_t separator) {
+  std::optional<Extended> value = tryParseNumber(text, separator);
+  if (!value) throw ConversionFailure(std::string(text));
+  return *value;
+}
+
+}  // namespace coresizer

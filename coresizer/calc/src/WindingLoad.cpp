@@ -1,0 +1,144 @@
+#include "coresizer/WindingLoad.h"
+
+#include <stdexcept>
+
+#include "FormulaConstants.h"
+#include "coresizer/FieldReading.h"
+#include "coresizer/NumberText.h"
+
+namespace coresizer {
+namespace {
+
+using ext::Extended;
+
+enum class CoreType { EShaped, Toroid };
+
+// The notices of one winding's pass on one core type. The texts differ from
+// winding to winding and core to core in blanks and letters; each is kept as
+// the program has always shown it.
+struct PassTexts {
+  const char* zeroFirst;   // U ≠ 0 and I = 0 (winding 1: either is 0)
+  const char* zeroSecond;  // U = 0 and I ≠ 0
+  const char* accuracyWarning;
+};
+
+constexpr const char* kZero1 = "Введите стоимости за U21 и I21 которые отличаються от нуля !";
+constexpr const char* kZero2 = "Стоимости U22 или I22 должны отличаться от нуля!";
+constexpr const char* kZero3 = "Стоимости U23 или I23 должны отличаться от нуля!";
+constexpr const char* kZero3Wide = "Стоимости  U23 или I23 должны отличаться от нуля!";
+constexpr const char* kZero4 = "Стоимости U24 или I24 должны отличаться от нуля!";
+constexpr const char* kZero4Wide = "Стоимости  U24 или I24 должны отличаться от нуля!";
+constexpr const char* kZero4Typo = "Стоимостти U24 или I24 должны отличаться от нуля!";
+constexpr const char* kWarningE = "Вычисление не будеть точно !";
+constexpr const char* kWarningToroid = "Вычисление не будеть точно";
+constexpr const char* kWarningToroid4 = "Вычисления не будеть точно";
+
+// [winding - 1][core]
+constexpr PassTexts kTexts[4][2] = {
+    {{kZero1, kZero1, kWarningE}, {kZero1, kZero1, kWarningToroid}},
+    {{kZero2, kZero2, kWarningE}, {kZero2, kZero2, kWarningToroid}},
+    {{kZero3Wide, kZero3, kWarningE}, {kZero3, kZero3Wide, kWarningToroid}},
+    {{kZero4, kZero4Typo, kWarningE}, {kZero4, kZero4Wide, kWarningToroid4}},
+};
+
+Extended stored(float member) { return ext::fromFloat(member); }
+
+// E core: the margin factor that multiplies the load. 100 W already takes 1.15.
+// Toroid: the efficiency that divides it; each band holds its upper bound.
+// Above 400 W both use 1.0 and warn.
+struct FactorChoice {
+  double factor;
+  bool warn;
+};
+
+FactorChoice chooseFactor(CoreType core, float secondaryPower) {
+  const Extended p = stored(secondaryPower);
+  const auto w = constants::whole;
+  if (core == CoreType::EShaped) {
+    if (p < w(100)) return {1.25, false};
+    if (p <= w(400)) return {1.15, false};
+    return {1.0, true};
+  }
+  struct Band {
+    int upTo;
+    double efficiency;
+  };
+  static constexpr Band kBands[] = {{3, 0.7},   {5, 0.77},  {8, 0.8},    {10, 0.83},
+                                    {20, 0.85}, {50, 0.94}, {200, 0.97}, {400, 0.98}};
+  for (const Band& band : kBands) {
+    if (p <= w(band.upTo)) return {band.efficiency, false};
+  }
+  return {1.0, true};
+}
+
+// The load of all four windings as stored, so that leaving a field again does
+// not count its winding twice.
+float secondaryLoad(DesignState& s) {
+  Extended sum = stored(s.U21) * stored(s.I21);
+  for (int k = 2; k <= 4; ++k) sum = sum + stored(s.voltage(k)) * stored(s.current(k));
+  return ext::toFloat(sum);
+}
+
+// Returns false when the pass stopped at a zero check.
+bool sizingPass(int k, CoreType core, DesignState& s, TransformerWindow& window,
+                char32_t separator) {
+  const PassTexts& texts = kTexts[k - 1][core == CoreType::EShaped ? 0 : 1];
+  const int voltageField = 2 * k - 1;
+  const int currentField = 2 * k;
+  float& u = s.voltage(k);
+  float& i = s.current(k);
+  const Extended zero;
+
+  ReadField(window, voltageField, u, separator);
+  if (k == 1 && stored(u) == zero) {
+    window.showMessage(texts.zeroFirst);
+    return false;
+  }
+  ReadField(window, currentField, i, separator);
+  if (k == 1) {
+    if (stored(i) == zero) {
+      window.showMessage(texts.zeroFirst);
+      return false;
+    }
+  } else {
+    const bool uZero = stored(u) == zero;
+    const bool iZero = stored(i) == zero;
+    if (!uZero && iZero) {
+      window.showMessage(texts.zeroFirst);
+      return false;
+    }
+    if (uZero && !iZero) {
+      window.showMessage(texts.zeroSecond);
+      return false;
+    }
+  }
+
+  s.SecondaryPower = secondaryLoad(s);
+
+  const FactorChoice choice = chooseFactor(core, s.SecondaryPower);
+  s.CoreFactor = choice.factor;
+  if (choice.warn) window.showMessage(texts.accuracyWarning);
+
+  const Extended load = stored(s.SecondaryPower);
+  const Extended factor = ext::fromDouble(s.CoreFactor);
+  s.DesignPower = ext::toFloat(core == CoreType::EShaped ? load * factor : load / factor);
+  window.setFieldText(18, FormatGeneral(s.DesignPower, 5, separator));
+
+  const Extended areaCoefficient =
+      core == CoreType::EShaped ? constants::onePoint25() : constants::kPoint8;
+  s.RequiredArea = ext::toFloat(ext::sqrt(stored(s.DesignPower)) * areaCoefficient);
+  window.setFieldText(11, FormatGeneral(s.RequiredArea, 3, separator));
+  return true;
+}
+
+}  // namespace
+
+void windingExit(int winding, DesignState& state, TransformerWindow& window, char32_t separator) {
+  if (winding < 1 || winding > 4) throw std::out_of_range("winding number");
+  if (window.isRadioSelected(1)) {
+    if (!sizingPass(winding, CoreType::EShaped, state, window, separator)) return;
+  }
+  if (window.isRadioSelected(2)) sizingPass(winding, CoreType::Toroid, state, window, separator);
+}
+
+}  // namespace coresizer
