@@ -1,0 +1,72 @@
+#include "TextEscapes.h"
+
+namespace coresizer::replay {
+namespace {
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::optional<std::string> unescapeText(std::string_view word) {
+  std::string text;
+  text.reserve(word.size());
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (word[i] != '\\') {
+      text += word[i];
+      continue;
+    }
+    if (++i == word.size()) return std::nullopt;
+    switch (word[i]) {
+      case 't': text += '\t'; break;
+      case 'n': text += '\n'; break;
+      case 'r': text += '\r'; break;
+      case 'b': text += '\b'; break;
+      case 'e': text += '\x1B'; break;
+      case '\\': text += '\\'; break;
+      case 'x': {
+        if (word.size() - i < 3) return std::nullopt;
+        const int high = hexValue(word[i + 1]);
+        const int low = hexValue(word[i + 2]);
+        if (high < 0 || low < 0 || high > 7) return std::nullopt;  // codes below 0x80 only
+        text += static_cast<char>(high * 16 + low);
+        i += 2;
+        break;
+      }
+      default: return std::nullopt;
+    }
+  }
+  return text;
+}
+
+std::string escapeText(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string word;
+  word.reserve(text.size());
+  for (char c : text) {
+    const auto code = static_cast<unsigned char>(c);
+    switch (c) {
+      case '\t': word += "\\t"; break;
+      case '\n': word += "\\n"; break;
+      case '\r': word += "\\r"; break;
+      case '\b': word += "\\b"; break;
+      case '\x1B': word += "\\e"; break;
+      case '\\': word += "\\\\"; break;
+      default:
+        if (code < 0x20 || code == 0x7F) {
+          word += "\\x";
+          word += kHex[code >> 4];
+          word += kHex[code & 0xF];
+        } else {
+          word += c;
+        }
+    }
+  }
+  return word;
+}
+
+}  // namespace coresizer::replay
