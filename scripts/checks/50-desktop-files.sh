@@ -138,7 +138,9 @@ for program in tankcalc coresizer; do
       fail "$id.metainfo.xml does not launch $id.desktop"
   fi
   check_icons "$id"
-  [ -f "$entry" ] && check_window_class "$program" "$(field "$entry" StartupWMClass)"
+  if [ -f "$entry" ]; then
+    check_window_class "$program" "$(field "$entry" StartupWMClass)"
+  fi
 done
 
 for twin in tankcalc-replay coresizer-replay; do
