@@ -1,0 +1,159 @@
+#include "TForm1.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "Appearance.h"
+#include "ApplicationSetup.h"
+#include "FieldEdit.h"
+#include "FormBuilder.h"
+#include "FormLayout.h"
+
+namespace coresizer {
+namespace {
+
+constexpr int kFirstInputField = 1;
+constexpr int kLastInputField = 10;
+constexpr int kExitFields[] = {2, 4, 6, 8, 10};
+
+QString numbered(const char* kind, int number) {
+  return QString::fromLatin1(kind) + QString::number(number);
+}
+
+}  // namespace
+
+TForm1::TForm1(MessageBoxes& boxes, QWidget* parent)
+    : QWidget(parent),
+      adapter_([this](int n) -> QLineEdit* { return edit(n); },
+               [this](int n) { return radioButton(n); }, boxes) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(kForm1Caption));
+  // The palette comes first: the controls take their note colour from it.
+  setPalette(fixedPalette(QApplication::palette()));
+  setAutoFillBackground(true);
+  setFont(designFont(kWindowFontPixels, FontStyle::Regular));
+  controls_ = FormBuilder::build(*this, form1Layout());
+
+  transformer_.setDecimalSeparator(regionalDecimalSeparator());
+  radioButton(1)->setChecked(true);
+  wireFields();
+  wireButtons();
+
+  // Without a window manager nothing else turns the system close key into a close.
+  auto* closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+
+  edit(1)->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::wireFields() {
+  for (int n = kFirstInputField; n <= kLastInputField; ++n) {
+    edit(n)->setKeyFilter([this](const QString& current, char32_t typed) {
+      return transformer_.filterKey(current.toStdString(), typed);
+    });
+  }
+  for (const int n : kExitFields) {
+    FieldEdit* field = edit(n);
+    connect(field, &FieldEdit::exited, this,
+            [this, n](Qt::FocusReason reason) { EditOnExit(n, reason); });
+  }
+}
+
+void TForm1::wireButtons() {
+  connect(bitBtn(2), &QPushButton::clicked, this, &TForm1::BitBtn2Click);
+  connect(bitBtn(3), &QPushButton::clicked, this, &TForm1::BitBnt3Click);
+  connect(bitBtn(4), &QPushButton::clicked, this, &TForm1::BitBnt4);
+  for (int n = 2; n <= 4; ++n) bitBtn(n)->installEventFilter(this);
+
+  // Only the selected core shape is a tab stop; the other is reached by clicking.
+  auto updateTabStops = [this] {
+    for (int n = 1; n <= 2; ++n) {
+      QRadioButton* radio = radioButton(n);
+      radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  };
+  for (int n = 1; n <= 2; ++n)
+    connect(radioButton(n), &QRadioButton::toggled, this, updateTabStops);
+  updateTabStops();
+}
+
+FieldEdit* TForm1::edit(int number) const {
+  return qobject_cast<FieldEdit*>(control(numbered("Edit", number)));
+}
+
+QRadioButton* TForm1::radioButton(int number) const {
+  return qobject_cast<QRadioButton*>(control(numbered("RadioButton", number)));
+}
+
+QPushButton* TForm1::bitBtn(int number) const {
+  return qobject_cast<QPushButton*>(control(numbered("BitBtn", number)));
+}
+
+QWidget* TForm1::control(const QString& name) const { return controls_.value(name); }
+
+void TForm1::EditOnExit(int edit, Qt::FocusReason reason) {
+  const int boxesBefore = adapter_.boxesShown();
+  transformer_.fieldExit(edit, adapter_);
+  emit fieldExited(edit);
+  // A box opened by the exit handler has taken the user's attention: the button
+  // press that left the field does not go on to click the button.
+  if (adapter_.boxesShown() != boxesBefore && reason == Qt::MouseFocusReason) {
+    auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (button != nullptr && button->window() == this) pressToSwallow_ = button;
+  }
+}
+
+void TForm1::BitBtn2Click() { transformer_.bitBtn2Click(adapter_); }
+
+void TForm1::BitBnt3Click() { transformer_.bitBnt3Click(adapter_); }
+
+void TForm1::BitBnt4() { close(); }
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && pressToSwallow_ != nullptr) {
+    const bool swallow = watched == pressToSwallow_;
+    pressToSwallow_ = nullptr;
+    if (swallow) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    transformer_.setDecimalSeparator(regionalDecimalSeparator());
+  }
+  QWidget::changeEvent(event);
+}
+
+void TForm1::showCentred() {
+  resize(kForm1OuterWidth, kForm1OuterHeight);
+  const QRect screenArea = screen()->availableGeometry();
+  move(screenArea.center() - QPoint(kForm1OuterWidth / 2, kForm1OuterHeight / 2));
+  show();
+  fitOuterSize();
+}
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  fitOuterSize();
+}
+
+// A window manager adds its frame around the client area once the window is
+// mapped; the design's size is the outer one, so the client area gives way.
+void TForm1::fitOuterSize() {
+  if (outerSizeFitted_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame.width() <= 0 && frame.height() <= 0) return;
+  outerSizeFitted_ = true;
+  resize(QSize(kForm1OuterWidth, kForm1OuterHeight) - frame);
+  const QRect screenArea = screen()->availableGeometry();
+  move(screenArea.center() - QPoint(kForm1OuterWidth / 2, kForm1OuterHeight / 2));
+}
+
+}  // namespace coresizer
