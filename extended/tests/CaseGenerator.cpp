@@ -36,6 +36,8 @@ std::uint64_t Random::next() {
   return result;
 }
 
+// Every random draw is a statement of its own: the order in which the operands of
+// one expression are evaluated differs between compilers and CPUs, the cases must not.
 std::uint64_t CaseGenerator::significandPattern() {
   Random& r = random_;
   switch (r.below(12)) {
@@ -70,8 +72,14 @@ std::uint64_t CaseGenerator::significandPattern() {
         default: return above | (1ULL << pos) | 1;
       }
     }
-    case 9: return r.next() | ((1ULL << r.below(64)) - 1);    // trailing ones
-    case 10: return r.next() & ~((1ULL << r.below(64)) - 1);  // trailing zeros
+    case 9: {  // trailing ones
+      std::uint64_t bits = r.next();
+      return bits | ((1ULL << r.below(64)) - 1);
+    }
+    case 10: {  // trailing zeros
+      std::uint64_t bits = r.next();
+      return bits & ~((1ULL << r.below(64)) - 1);
+    }
     default: return kTop | r.below(16);
   }
 }
@@ -113,7 +121,10 @@ int CaseGenerator::interestingExponent() {
   switch (r.below(4)) {
     case 0: return r.between(1, 0x7FFE);
     case 1: return clampExponent(kBias + r.between(-70, 70));
-    default: return clampExponent(kTable[r.below(std::size(kTable))] + r.between(-3, 3));
+    default: {
+      int e = kTable[r.below(std::size(kTable))];
+      return clampExponent(e + r.between(-3, 3));
+    }
   }
 }
 
@@ -136,16 +147,17 @@ Extended CaseGenerator::value() {
     return Extended::fromBits(sign | 0x7FFF, kTop | payload);
   }
   if (kind < 14) {  // denormal
-    std::uint64_t s = (significandPattern() & ~kTop) >> r.below(64);
+    std::uint64_t s = significandPattern() & ~kTop;
+    s >>= r.below(64);
     return Extended::fromBits(sign, s == 0 ? 1 : s);
   }
   if (kind < 15) return Extended::fromBits(sign, significandPattern() | kTop);  // pseudo-denormal
   if (kind < 16) {  // unnormal, pseudo-infinity, pseudo-NaN
-    return Extended::fromBits(sign | static_cast<std::uint16_t>(r.between(1, 0x7FFF)),
-                              significandPattern() & ~kTop);
+    auto exponent = static_cast<std::uint16_t>(r.between(1, 0x7FFF));
+    return Extended::fromBits(sign | exponent, significandPattern() & ~kTop);
   }
-  return Extended::fromBits(sign | static_cast<std::uint16_t>(interestingExponent()),
-                            significandPattern() | kTop);
+  auto exponent = static_cast<std::uint16_t>(interestingExponent());
+  return Extended::fromBits(sign | exponent, significandPattern() | kTop);
 }
 
 // A second operand close to the first, or one that drives the result to the edges.
@@ -154,14 +166,17 @@ Extended CaseGenerator::partnerFor(Extended a) {
   int ea = std::max(a.biasedExponent(), 1);
   // Results' exponents worth reaching: deep underflow, the denormal edge, 1, overflow.
   static constexpr int kTargets[] = {-70, -64, -63, -1, 0, 1, 2, kBias, 0x7FFE, 0x7FFF};
-  int target = kTargets[r.below(std::size(kTargets))] + r.between(-2, 2);
+  int target = kTargets[r.below(std::size(kTargets))];
+  target += r.between(-2, 2);
   switch (op_) {
     case Operation::Add:
     case Operation::Sub:
     case Operation::Compare: {
       Extended b = finiteNear(ea + r.between(-70, 70));
       if (r.chance(50)) {  // nearly equal magnitudes: cancellation
-        b = Extended::fromBits(b.signExp & 0x8000, a.significand ^ (r.next() >> r.between(1, 63)));
+        std::uint64_t flips = r.next();
+        flips >>= r.between(1, 63);
+        b = Extended::fromBits(b.signExp & 0x8000, a.significand ^ flips);
         b.signExp |= static_cast<std::uint16_t>(clampExponent(ea + r.between(-1, 1)));
         b.significand |= kTop;
       }
@@ -171,7 +186,11 @@ Extended CaseGenerator::partnerFor(Extended a) {
     case Operation::Mul: return finiteNear(target - ea + kBias);
     case Operation::Div: {
       Extended b = finiteNear(ea - target + kBias);
-      if (r.chance(30)) b.significand = (a.significand ^ (r.next() >> r.between(1, 63))) | kTop;
+      if (r.chance(30)) {
+        std::uint64_t flips = r.next();
+        flips >>= r.between(1, 63);
+        b.significand = (a.significand ^ flips) | kTop;
+      }
       return b;
     }
     default: return value();
@@ -192,7 +211,8 @@ Extended CaseGenerator::narrowingValue(int bias, int precision) {
                  kBias - bias - precision + 1,
                  kBias - bias - precision + 2,
                  kBias};
-  int e = edges[r.below(std::size(edges))] + r.between(-3, 3);
+  int e = edges[r.below(std::size(edges))];
+  e += r.between(-3, 3);
   Extended x = finiteNear(e);
   if (r.chance(40)) {  // an exact halfway point of the narrow significand, or one ulp beside it
     int drop = 64 - precision + std::max(0, (kBias - bias + 1) - e);
@@ -253,8 +273,14 @@ std::uint64_t CaseGenerator::integerBits() {
   std::uint64_t v = 0;
   switch (r.below(5)) {
     case 0: v = r.next(); break;
-    case 1: v = significandPattern() >> r.below(64); break;
-    case 2: v = (1ULL << r.below(64)) + r.between(-1, 1); break;
+    case 1:
+      v = significandPattern();
+      v >>= r.below(64);
+      break;
+    case 2:
+      v = 1ULL << r.below(64);
+      v += r.between(-1, 1);
+      break;
     case 3: v = r.chance(50) ? 0x8000000000000000ULL : 0x7FFFFFFFFFFFFFFFULL; break;
     default: v = r.below(1000); break;
   }

@@ -9,19 +9,19 @@
 namespace ext::testing {
 
 inline constexpr std::uint64_t kReferenceDigests[kAllOperations.size()] = {
-    0xF1E4FC7C27936BC8ULL,  // add
-    0x7EB856A373F69777ULL,  // sub
-    0x634E16E2846938E9ULL,  // mul
-    0x664CF4164D9397CCULL,  // div
-    0xD939686A60659FC5ULL,  // sqrt
-    0xC996CFA6FD6D22D3ULL,  // roundToIntegral
-    0x5A956F85B48FC1B0ULL,  // compare
+    0xBC137F2634AC9110ULL,  // add
+    0x87094872A78B4ADEULL,  // sub
+    0xD0CC91361AACA9C1ULL,  // mul
+    0x7CC5599DF648B3B7ULL,  // div
+    0x3AE874E87B747D39ULL,  // sqrt
+    0x05CD7FBC01F31B4FULL,  // roundToIntegral
+    0x31C53717D4F54B0DULL,  // compare
     0x2982811B3CCC36D1ULL,  // fromInt64
     0x6F10EACAFC4ADDFEULL,  // fromDouble
     0x57A6EA6463779327ULL,  // fromFloat
-    0x30DE1D468CEE3DE2ULL,  // toDouble
-    0xBAAB72D38CF07989ULL,  // toFloat
-    0x808CB10DD6FBBEA2ULL,  // toInt64
+    0x9CF78335E302D8CFULL,  // toDouble
+    0x6449C659B6985250ULL,  // toFloat
+    0x052CD5DF9A727CEFULL,  // toInt64
 };
 
 inline std::uint64_t referenceDigest(Operation op) {

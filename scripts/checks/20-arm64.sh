@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Cross-builds everything that needs no window system (the extended arithmetic, the
+# calculation cores, their tests and the replay twins) for aarch64 and runs the tests
+# under qemu-user. The digest tests there prove that ARM64 gives the same bits as
+# the x87-verified results of x86-64.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$root/build-arm64
+gtest=$build/gtest-prefix
+start=$SECONDS
+
+echo "arm64: GoogleTest for aarch64 in $gtest"
+"$root/scripts/arm64/build-gtest.sh" "$gtest"
+
+echo "arm64: configuring $build"
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-toolchain.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_GUI=OFF -DCALC_BUILD_BENCHMARKS=OFF \
+  -DCALC_BUILD_TESTS=ON -DCMAKE_FIND_ROOT_PATH="$gtest" >/dev/null
+
+echo "arm64: building all non-GUI targets"
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+
+file "$build"/bin/* | grep -q 'ARM aarch64' || { echo "arm64: binaries are not aarch64" >&2; exit 1; }
+
+echo "arm64: running the tests under qemu-aarch64"
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" -LE "ui|long" | tail -n 4)
+echo "arm64: passed in $((SECONDS - start)) s"
