@@ -133,10 +133,15 @@ void TForm1::changeEvent(QEvent* event) {
 
 void TForm1::showCentred() {
   resize(kForm1OuterWidth, kForm1OuterHeight);
-  const QRect screenArea = screen()->availableGeometry();
-  move(screenArea.center() - QPoint(kForm1OuterWidth / 2, kForm1OuterHeight / 2));
+  moveToScreenCentre();
   show();
   fitOuterSize();
+}
+
+void TForm1::moveToScreenCentre() {
+  const QRect area = screen()->availableGeometry();
+  move(area.left() + (area.width() - kForm1OuterWidth) / 2,
+       area.top() + (area.height() - kForm1OuterHeight) / 2);
 }
 
 void TForm1::moveEvent(QMoveEvent* event) {
@@ -152,8 +157,7 @@ void TForm1::fitOuterSize() {
   if (frame.width() <= 0 && frame.height() <= 0) return;
   outerSizeFitted_ = true;
   resize(QSize(kForm1OuterWidth, kForm1OuterHeight) - frame);
-  const QRect screenArea = screen()->availableGeometry();
-  move(screenArea.center() - QPoint(kForm1OuterWidth / 2, kForm1OuterHeight / 2));
+  moveToScreenCentre();
 }
 
 }  // namespace coresizer

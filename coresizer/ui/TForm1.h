@@ -53,6 +53,7 @@ class TForm1 : public QWidget {
   void wireButtons();
   void EditOnExit(int edit, Qt::FocusReason reason);
   void fitOuterSize();
+  void moveToScreenCentre();
 
   Transformer transformer_;
   QHash<QString, QWidget*> controls_;

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Runs the real coresizer (Release build in build/) under Xvfb with real X events and
+# reads its results back through the accessibility tree (AT-SPI):
+#   caption, window class, outer size and centred place of Form1; «12», Tab, «2», Tab
+#   gives Edit18 «30» and Edit11 «6,85»; BitBtn4 ends the program with exit code 0.
+# The program runs with LC_NUMERIC=ru_RU.UTF-8, whose decimal separator is ",". Qt
+# reads the separator from the name alone, but the C library must know the locale
+# too, or it falls back to C and Xlib garbles the COMPOUND_TEXT caption (WM_NAME):
+# the locale is compiled into a private directory (LOCPATH) for this run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+program=${CORESIZER:-$root/build/bin/coresizer}
+[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
+
+if [ "${1:-}" != --in-session ]; then
+  echo "coresizer under Xvfb: caption, WM_CLASS, outer size, Edit2OnExit via real keys and AT-SPI, exit"
+  exec "$root/scripts/xvfb/session.sh" --screen 1024x768x24 -- "$0" --in-session
+fi
+
+. "$root/scripts/xvfb/lib.sh"
+export QT_QPA_PLATFORM=xcb
+unset LC_ALL LC_NUMERIC
+export LANG=C.UTF-8
+app="Velmo"
+caption="КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"
+
+locales=$(mktemp -d)
+log=$(mktemp)
+trap 'rm -rf "$locales" "$log"' EXIT
+localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" >/dev/null 2>&1 ||
+  xvfb_fail "localedef could not compile ru_RU.UTF-8 (package locales)"
+# Only the program gets the Russian number format: the X tools would fall back to C.
+LOCPATH=$locales LC_NUMERIC=ru_RU.UTF-8 "$program" >"$log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$locales" "$log"' EXIT
+
+form1=$(xvfb_wait_window "$caption" 15) || xvfb_fail "no window captioned \"$caption\""
+[ "$(xvfb_window_property "$form1" WM_NAME)" = "$caption" ] ||
+  xvfb_fail "WM_NAME is \"$(xvfb_window_property "$form1" WM_NAME)\""
+mapfile -t class < <(xvfb_window_class "$form1")
+[ "${class[0]:-}" = coresizer ] && [ "${class[1]:-}" = "$app" ] ||
+  xvfb_fail "WM_CLASS is ${class[*]}"
+# Without a window manager there is no frame: the outer size is the client size.
+size=$(xvfb_client_size "$form1")
+[ "$size" = 582x435 ] || xvfb_fail "outer size $size"
+place=$(xvfb_position "$form1")
+[ "$place" = 221,166 ] || xvfb_fail "placed at $place, not centred on 1024x768"
+echo "ok: Form1 \"$caption\", WM_CLASS coresizer/$app, $size at $place"
+
+xdotool windowfocus --sync "$form1"
+xdotool type --delay 30 12
+xdotool key Tab
+xdotool type --delay 30 2
+xdotool key Tab
+atspi_text() { /usr/bin/python3 "$root/scripts/xvfb/coresizer-atspi.py" text "$app" "$caption" "$@"; }
+atspi_text "Мощность  Р / Тр./ :" 30 10 || xvfb_fail "Edit18 does not read 30"
+atspi_text "Необходимая площ сечения магнитопровода далжна быть :" 6,85 10 ||
+  xvfb_fail "Edit11 does not read 6,85"
+atspi_text "U 2.1" 12 10 || xvfb_fail "Edit1 does not read 12"
+echo "ok: AT-SPI reads Edit1 12, Edit18 30 and Edit11 6,85"
+
+# BitBtn4 lies at 432,352 and is 121 x 33.
+xvfb_click "$form1" $((432 + 60)) $((352 + 16))
+rc=$(xvfb_wait_exit "$pid" 10) || xvfb_fail "BitBtn4 did not end the program"
+[ "$rc" = 0 ] || { cat "$log" >&2; xvfb_fail "exit code $rc"; }
+echo "ok: BitBtn4 ended the program with exit code 0"
