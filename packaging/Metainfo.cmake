@@ -4,8 +4,8 @@
 # pictures of docs/screenshots are published. So the <screenshots> block is written only when the
 # publisher gives that address (RADIOCALC_SCREENSHOT_BASE_URL); otherwise the file has none.
 
-# Captions of the screenshots that docs/screenshots holds, by file name without ".png":
-# name, English caption, Russian caption.
+# Captions of the screenshots that docs/screenshots holds, by file name without ".png", in the
+# order a store shows them: name, English caption, Russian caption.
 set(_radiocalc_captions
   "tankcalc-main|The main window with the five calculations|Главное окно с пятью расчетами"
   "tankcalc-form2|Inductance from the frequency and the capacitance|Расчет индуктивности"
@@ -15,6 +15,8 @@ set(_radiocalc_captions
   "tankcalc-form6|Inductance of a single-layer coil|Расчет индуктивности однослойной катушки"
   "coresizer-start|The window at start|Окно программы при запуске"
   "coresizer-example|A transformer worked through|Пример расчета трансформатора"
+  "coresizer-toroid|A design with the toroidal core|Расчет с тороидальным сердечником"
+  "coresizer-dark|The window under a dark colour scheme|Окно программы в темной цветовой схеме"
 )
 
 # radiocalc_write_metainfo(TEMPLATE OUTPUT PROGRAM SCREENSHOT_DIR BASE_URL)
@@ -28,12 +30,14 @@ function(radiocalc_write_metainfo template output program screenshot_dir base_ur
     file(GLOB pictures LIST_DIRECTORIES false RELATIVE "${screenshot_dir}"
       "${screenshot_dir}/${program}-*.png")
     list(SORT pictures)
-    # The picture of the first window a user sees comes first and is the default one.
+    # Known pictures in the order of the caption table, whose first one is the window a user sees
+    # first and becomes the default screenshot; any others after them.
     set(ordered "")
-    foreach(first IN ITEMS "${program}-main.png" "${program}-start.png")
-      if(first IN_LIST pictures)
-        list(REMOVE_ITEM pictures "${first}")
-        list(APPEND ordered "${first}")
+    foreach(row IN LISTS _radiocalc_captions)
+      string(REGEX REPLACE "\\|.*" ".png" known "${row}")
+      if(known IN_LIST pictures)
+        list(REMOVE_ITEM pictures "${known}")
+        list(APPEND ordered "${known}")
       endif()
     endforeach()
     list(APPEND ordered ${pictures})
