@@ -22,7 +22,7 @@ std::string FormatGeneral(float value, int precision, char32_t separator) {
 
   // 18 significant digits of the exact value: "d.ddddddddddddddddde±x".
   char buffer[64];
-  const double magnitude = std::fabs(static_cast<double>(value));  // widening is exact
+  const double magnitude = ext::toDouble(ext::fromFloat(value).abs());  // exact
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                     std::chars_format::scientific, kExpansionDigits - 1);
   const std::string_view expansion(buffer, static_cast<std::size_t>(result.ptr - buffer));
