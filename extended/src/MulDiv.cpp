@@ -7,11 +7,10 @@ using namespace detail;
 
 inline Extended mulFinite(bool negative, Unpacked a, Unpacked b, unsigned& flags) {
   U128 product = static_cast<U128>(a.significand) * b.significand;
-  int exponent = a.exponent + b.exponent - kBias + 1;
-  if ((product >> 127) == 0) {
-    product <<= 1;
-    --exponent;
-  }
+  // The product of two significands in [1, 2) lies in [1, 4): normalise by 0 or 1 bit.
+  int shift = 1 - static_cast<int>(product >> 127);
+  product <<= shift;
+  int exponent = a.exponent + b.exponent - kBias + 1 - shift;
   return roundPack(negative, exponent, high(product), low(product), flags);
 }
 
@@ -50,15 +49,11 @@ inline void divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
 }
 
 inline Extended divFinite(bool negative, Unpacked a, Unpacked b, unsigned& flags) {
-  int exponent = a.exponent - b.exponent + kBias;
-  std::uint64_t high = a.significand;
-  std::uint64_t low = 0;
-  if (a.significand >= b.significand) {
-    high = a.significand >> 1;
-    low = a.significand << 63;
-  } else {
-    --exponent;
-  }
+  // Dividing a.significand * 2^63 or * 2^64 puts the quotient in [2^63, 2^64).
+  bool larger = a.significand >= b.significand;
+  int exponent = a.exponent - b.exponent + kBias - !larger;
+  std::uint64_t high = larger ? a.significand >> 1 : a.significand;
+  std::uint64_t low = larger ? a.significand << 63 : 0;
   std::uint64_t quotient = 0;
   std::uint64_t remainder = 0;
   divide(high, low, b.significand, quotient, remainder);

@@ -74,6 +74,13 @@ inline Unpacked unpackFinite(Extended x) {
   return {x.significand << shift, 1 - shift};
 }
 
+// To nearest, ties to even: 1 if significand.extra rounds up to significand + 1.
+// Computed without branches, since the bits below are as good as random.
+inline constexpr std::uint64_t roundsUp(std::uint64_t significand, std::uint64_t extra) {
+  return static_cast<std::uint64_t>(extra > kHalf) |
+         (static_cast<std::uint64_t>(extra == kHalf) & significand & 1);
+}
+
 // Rounds sign * significand.extra * 2^(exponent - bias - 63) to the extended format,
 // to nearest with ties to even. `significand` has bit 63 set; the top bit of `extra`
 // is the first bit below the last kept one, and any further non-zero bit of it
@@ -85,8 +92,7 @@ inline Extended roundPack(bool negative, int exponent, std::uint64_t significand
   if (exponent >= 1 && exponent < kMaxBiased) [[likely]] {
     if (extra == 0) return Extended::fromBits(sign | exponent, significand);
     flags |= kInexact;
-    bool up = extra > kHalf || (extra == kHalf && (significand & 1));
-    significand += up;
+    significand += roundsUp(significand, extra);
     if (significand == 0) [[unlikely]] {
       significand = kIntegerBit;
       if (++exponent == kMaxBiased) {
@@ -115,8 +121,7 @@ inline Extended roundPack(bool negative, int exponent, std::uint64_t significand
   }
   if (extra != 0) {
     flags |= kInexact | kUnderflow;
-    bool up = extra > kHalf || (extra == kHalf && (significand & 1));
-    significand += up;
+    significand += roundsUp(significand, extra);
   }
   // Rounding up into bit 63 makes the smallest normal number, exponent 1.
   return Extended::fromBits(sign | static_cast<std::uint16_t>(significand >> 63), significand);

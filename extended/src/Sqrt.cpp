@@ -1,4 +1,5 @@
 // FSQRT: the integer square root of the significand, rounded once.
+#include <algorithm>
 #include <cmath>
 
 #include "SoftFloat.h"
@@ -7,23 +8,45 @@ namespace ext::ieee {
 namespace {
 using namespace detail;
 
+struct RootAndRemainder {
+  std::uint64_t root;
+  U128 remainder;  // n - root^2, at most 2 root
+};
+
 // floor(sqrt(n)) for 2^126 <= n < 2^128. A double square root gives a first guess
-// and one Newton step brings it within a unit; the integer checks at the end make
-// the result exact whatever the guess was, so it is the same on every CPU.
-std::uint64_t integerSquareRoot(U128 n) {
-  double guess = std::sqrt(static_cast<double>(high(n)) * 0x1p64);
-  std::uint64_t root = guess >= 0x1p64 ? ~0ULL : static_cast<std::uint64_t>(guess);
+// (within a few thousand units) and one Newton step brings it within one unit. The
+// integer checks at the end make the result exact whatever the guesses were, so
+// it is the same on every CPU.
+RootAndRemainder integerSquareRoot(U128 n) {
   __extension__ typedef __int128 I128;
+  // Conversions through int64 halves: x86-64 converts unsigned 64-bit values only
+  // with branches on the top bit.
+  double top = static_cast<double>(static_cast<std::int64_t>(high(n) >> 1)) * 0x1p65;
+  double guess = std::sqrt(top) * 0.5;  // in [2^62, 2^63]
+  std::uint64_t root =
+      guess >= 0x1p63 ? ~0ULL : static_cast<std::uint64_t>(static_cast<std::int64_t>(guess)) << 1;
   I128 residual = static_cast<I128>(n - static_cast<U128>(root) * root);
-  double step = static_cast<double>(static_cast<std::int64_t>(residual >> 16)) * 65536.0 /
-                (2.0 * static_cast<double>(root));
+  // The reciprocal depends on the guess only, so it is computed alongside the residual.
+  double scale = 65536.0 / (4.0 * static_cast<double>(static_cast<std::int64_t>(root >> 1)));
+  double step = static_cast<double>(static_cast<std::int64_t>(residual >> 16)) * scale;
   I128 refined = static_cast<I128>(root) + static_cast<std::int64_t>(step);
-  if (refined < static_cast<I128>(kIntegerBit)) refined = static_cast<I128>(kIntegerBit);
-  if (refined > static_cast<I128>(~0ULL)) refined = static_cast<I128>(~0ULL);
+  refined = std::clamp(refined, static_cast<I128>(kIntegerBit), static_cast<I128>(~0ULL));
   root = static_cast<std::uint64_t>(refined);
-  while (static_cast<U128>(root) * root > n) --root;
-  while (root != ~0ULL && static_cast<U128>(root + 1) * (root + 1) <= n) ++root;
-  return root;
+  residual = static_cast<I128>(n - static_cast<U128>(root) * root);
+  // Newton's step lands on the floor or one above it, half and half: step back
+  // without a branch. The loops only guard the bounds.
+  std::int64_t above = static_cast<std::int64_t>(residual >> 127);  // 0 or -1
+  root += static_cast<std::uint64_t>(above);
+  residual += static_cast<I128>(above) & (2 * static_cast<I128>(root) + 1);
+  while (residual < 0) [[unlikely]] {
+      residual += 2 * static_cast<I128>(root) - 1;
+      --root;
+    }
+  while (residual > 2 * static_cast<I128>(root)) [[unlikely]] {
+      residual -= 2 * static_cast<I128>(root) + 1;
+      ++root;
+    }
+  return {root, static_cast<U128>(residual)};
 }
 
 }  // namespace
@@ -45,8 +68,7 @@ Extended sqrt(Extended a, unsigned& flags) {
   int exponent = u.exponent - kBias;
   // An odd exponent moves one factor of two into the significand.
   U128 n = static_cast<U128>(u.significand) << (63 + (exponent & 1));
-  std::uint64_t root = integerSquareRoot(n);
-  U128 remainder = n - static_cast<U128>(root) * root;
+  auto [root, remainder] = integerSquareRoot(n);
   // remainder <= 2 root; the exact root lies above root + 1/2 iff remainder > root.
   std::uint64_t extra = remainder == 0 ? 0 : remainder > root ? 0xC000000000000000ULL : 1;
   return roundPack(false, (exponent >> 1) + kBias, root, extra, flags);

@@ -4,6 +4,7 @@
 #include "Differential.h"
 #include "OperationNames.h"
 #include "ReferenceDigests.h"
+#include "WorkedExamples.h"
 #include "X87.h"
 
 namespace ext::testing {
@@ -36,6 +37,16 @@ TEST(X87Reference, OperandOrder) {
   EXPECT_EQ(evaluateOnX87(Operation::Compare, c).low,
             static_cast<std::uint64_t>(ieee::compare(c.a, c.b, flags)));
   EXPECT_EQ(evaluateOnX87(Operation::Compare, c).low, static_cast<std::uint64_t>(Ordering::Less));
+}
+
+// The expectations of the worked examples are the x87's own.
+TEST(X87Reference, WorkedExamples) {
+  for (const examples::Example& e : examples::kExamples) {
+    Outcome o = evaluateOnX87(e.op, Case{e.a, e.b, e.raw});
+    EXPECT_EQ(o.high, e.high) << e.name;
+    EXPECT_EQ(o.low, e.low) << e.name;
+    EXPECT_EQ(o.flags & kComparedFlags, e.faultFlags) << e.name;
+  }
 }
 
 }  // namespace
