@@ -81,6 +81,14 @@ CalcDialog::CalcDialog(const DialogLayout& layout, MessageBoxes& boxes)
   }
 }
 
+void CalcDialog::showEvent(QShowEvent* event) {
+  if (!labelsFitted_) {
+    fitLabelsToText(this);
+    labelsFitted_ = true;
+  }
+  QWidget::showEvent(event);
+}
+
 std::string CalcDialog::editText(int edit) const {
   return edits_.at(static_cast<std::size_t>(edit - 1))->text().toStdString();
 }

@@ -35,6 +35,8 @@ class CalcDialog : public QWidget, public tankcalc::DialogWindow {
   void Button1Click();
 
  protected:
+  void showEvent(QShowEvent* event) override;
+
   template <typename T>
   T* control(const char* name) const {
     return widgetNamed<T>(controls_, name);
@@ -46,6 +48,7 @@ class CalcDialog : public QWidget, public tankcalc::DialogWindow {
   WidgetsByName controls_;
   std::vector<QLineEdit*> edits_;  // Edit1..EditK
   QPushButton* button_;
+  bool labelsFitted_ = false;
 };
 
 }  // namespace tankcalc::ui

@@ -1,6 +1,5 @@
 #include "LayoutBuilder.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,11 +117,7 @@ void useWindowColour(QWidget* widget) {
 void place(QWidget* widget, const ControlLayout& control) {
   int width = control.width;
   int height = control.height;
-  if (control.kind == ControlKind::Label) {
-    // Labels size themselves to their text; never cut it where the substitute
-    // font runs wider than the designed one.
-    width = std::max(width, QFontMetrics(widget->font()).horizontalAdvance(text(control.text)));
-  } else if (control.kind == ControlKind::Image) {
+  if (control.kind == ControlKind::Image) {
     const QPixmap picture = static_cast<QLabel*>(widget)->pixmap();
     if (!picture.isNull()) {
       width = picture.width();
@@ -136,6 +131,14 @@ void place(QWidget* widget, const ControlLayout& control) {
 }
 
 }  // namespace
+
+void fitLabelsToText(QWidget* window) {
+  for (QLabel* label : window->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    const int width = label->fontMetrics().horizontalAdvance(label->text());
+    if (width > label->width()) label->resize(width, label->height());
+  }
+}
 
 WidgetsByName buildControls(QWidget* window, std::span<const ControlLayout> layout) {
   WidgetsByName widgets;

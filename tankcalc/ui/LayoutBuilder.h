@@ -18,6 +18,11 @@ using WidgetsByName = QHash<QString, QWidget*>;
 // order of every parent's focusable controls as tabled. Returns them by name.
 WidgetsByName buildControls(QWidget* window, std::span<const ControlLayout> layout);
 
+// Labels size themselves to their text, so that none is cut where the substitute
+// font runs wider than the designed one. Done when the window is first shown: the
+// fonts of hidden windows are not loaded at start-up.
+void fitLabelsToText(QWidget* window);
+
 // The widget called `name`, which must exist and be of type T.
 template <typename T>
 T* widgetNamed(const WidgetsByName& widgets, const char* name) {

@@ -213,6 +213,7 @@ class WindowsTest : public QObject {
     QList<QWidget*> windows{&windows_->Form1};
     for (int form = 2; form <= 6; ++form) windows << dialog(form);
     for (QWidget* window : windows) {
+      window->show();
       for (QLabel* label : window->findChildren<QLabel*>()) {
         if (label->text().isEmpty()) continue;
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
