@@ -24,5 +24,11 @@ cmake --build "$build" --parallel "$(nproc)" >/dev/null
 file "$build"/bin/* | grep -q 'ARM aarch64' || { echo "arm64: binaries are not aarch64" >&2; exit 1; }
 
 echo "arm64: running the tests under qemu-aarch64"
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" -LE "ui|long" | tail -n 4)
+log=$build/ctest.log
+if ! (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" -LE "ui|long" >"$log" 2>&1); then
+  grep -E "tests passed|Failed|Not Run|Exec format" "$log" >&2 || true
+  echo "arm64: FAILED after $((SECONDS - start)) s (full log: $log)" >&2
+  exit 1
+fi
+grep -E "tests passed" "$log"
 echo "arm64: passed in $((SECONDS - start)) s"
