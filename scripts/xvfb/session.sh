@@ -97,7 +97,10 @@ unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 opts=()
 [ "$atspi" = 1 ] || opts+=(--no-atspi)
 set +e
-XVFB_SESSION_STAGE=inner dbus-run-session -- "$0" "${opts[@]}" --inner "$@"
+# dbus-daemon warns on every start that it may not raise its file limit; that
+# line is noise here, everything else on standard error passes.
+XVFB_SESSION_STAGE=inner dbus-run-session -- "$0" "${opts[@]}" --inner "$@" \
+  2> >(grep -v --line-buffered 'Failed to set fd limit' >&2)
 rc=$?
 set -e
 exit "$rc"
