@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the real tankcalc (Release build in build/) under Xvfb with real X events and
 # reads its result back through the accessibility tree (AT-SPI):
-#   caption, window class and client size of the main window; SpeedButton1 opens
+#   caption, window class, icon and client size of the main window; SpeedButton1 opens
 #   "Расчет индуктивности"; «1000», Tab, «100», Button1 gives the inductance in
 #   Button1's caption; SpeedButton10 ends the program with exit code 0.
 set -euo pipefail
@@ -34,7 +34,9 @@ mapfile -t class < <(xvfb_window_class "$main")
   xvfb_fail "WM_CLASS is ${class[*]}"
 size=$(xvfb_client_size "$main")
 [ "$size" = 370x313 ] || xvfb_fail "main window client size $size"
-echo "ok: main window \"$main_caption\", WM_CLASS tankcalc/$app, client $size"
+icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+[ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ] || xvfb_fail "window icons: $icons"
+echo "ok: main window \"$main_caption\", WM_CLASS tankcalc/$app, client $size, icons 16/32/48"
 
 # SpeedButton1 lies at 9,9 in Panel1 (9,9, one-pixel border) and is 129 x 30.
 xvfb_click "$main" $((9 + 1 + 9 + 64)) $((9 + 1 + 9 + 15))
