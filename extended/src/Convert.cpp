@@ -52,6 +52,21 @@ Extended widen(std::uint64_t bits, unsigned& flags) {
 template <typename F>
 std::uint64_t narrow(Extended a, unsigned& flags) {
   std::uint64_t sign = static_cast<std::uint64_t>(a.negative()) << F::kSignShift;
+  int exponent = a.biasedExponent() - kBias + F::kBias;
+  if (isNormal(a) && exponent >= 1 && exponent < F::kMaxField) [[likely]] {
+    // A normal number of the narrower format: round at a fixed position.
+    constexpr int kDropped = 64 - F::kPrecision;
+    std::uint64_t kept = a.significand >> kDropped;
+    std::uint64_t rest = a.significand << (64 - kDropped);
+    if (rest != 0) flags |= kInexact;
+    kept += roundsUp(kept, rest);
+    std::uint64_t bits = (static_cast<std::uint64_t>(exponent - 1) << F::kFractionBits) + kept;
+    if ((bits >> F::kFractionBits) >= static_cast<std::uint64_t>(F::kMaxField)) [[unlikely]] {
+      flags |= kOverflow | kInexact;
+      return sign | F::kInfinity;
+    }
+    return sign | bits;
+  }
   if (isUnsupported(a)) {
     flags |= kInvalid;
     return (1ULL << F::kSignShift) | F::kInfinity | F::kQuiet;
@@ -65,7 +80,7 @@ std::uint64_t narrow(Extended a, unsigned& flags) {
   if (a.isZero()) return sign;
   if (isDenormal(a)) flags |= kDenormal;
   Unpacked u = unpackFinite(a);
-  int exponent = u.exponent - kBias + F::kBias;
+  exponent = u.exponent - kBias + F::kBias;
   if (exponent >= F::kMaxField) {
     flags |= kOverflow | kInexact;
     return sign | F::kInfinity;
