@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Pipes a scenario through tankcalc-replay and compares its standard output letter
+# Pipes a scenario through a replay twin and compares its standard output letter
 # for letter with the expected file, and its exit code with the expected one.
-#   run-replay.sh REPLAY SCENARIO EXPECTED EXIT_CODE
+#   run-replay-scenario.sh SCENARIO EXPECTED EXIT_CODE COMMAND...
+# COMMAND is the twin, after an emulator when the tests run under one.
 set -u
-replay=$1 scenario=$2 expected=$3 code=$4
+scenario=$1 expected=$2 code=$3
+shift 3
 actual=$(mktemp)
 trap 'rm -f "$actual"' EXIT
-"$replay" <"$scenario" >"$actual"
+"$@" <"$scenario" >"$actual"
 rc=$?
 if [ "$rc" -ne "$code" ]; then
   echo "exit code $rc, expected $code" >&2
