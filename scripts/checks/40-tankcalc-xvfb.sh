@@ -51,7 +51,10 @@ xdotool type --delay 30 100
 xvfb_click "$form2" $((8 + 192)) $((56 + 12))
 /usr/bin/python3 "$root/scripts/xvfb/atspi.py" wait "$app" "$dialog_caption" "push button" \
   "$expected" 10 || xvfb_fail "Button1 does not read \"$expected\""
-echo "ok: AT-SPI reads Button1 as \"$expected\""
+fields=$(/usr/bin/python3 "$root/scripts/xvfb/atspi.py" texts "$app" "$dialog_caption")
+[ "$fields" = "$(printf 'Введите сюда значение частоты :\t1000\nВведите сюда значение емкости :\t100')" ] ||
+  xvfb_fail "the edit boxes read: $fields"
+echo "ok: AT-SPI reads Button1 as \"$expected\", the fields as 1000 and 100 under their prompts"
 
 # SpeedButton10 lies at 9,189 in Panel1 and is 328 x 30.
 xvfb_click "$main" $((9 + 1 + 9 + 164)) $((9 + 1 + 189 + 15))

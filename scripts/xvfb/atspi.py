@@ -4,6 +4,8 @@
   atspi.py names APP WINDOW ROLE          names of WINDOW's objects with ROLE
   atspi.py wait  APP WINDOW ROLE NAME [S] waits up to S seconds (default 10) until
                                           such an object is named NAME
+  atspi.py texts APP WINDOW               "name<TAB>text" of each of WINDOW's text
+                                          fields (edit boxes), in tree order
 
 APP is the application's name, WINDOW a top-level window's caption, ROLE an
 AT-SPI role name such as "push button" or "text". Exit code 0 on success, 1 when
@@ -34,6 +36,14 @@ def names(app_name, title, role):
     return [o.name for o in found]
 
 
+def texts(app_name, title):
+    window = find_window(app_name, title)
+    if window is None:
+        return None
+    found = pyatspi.findAllDescendants(window, lambda o: o.getRoleName() == "text")
+    return [(o.name, o.queryText().getText(0, -1)) for o in found]
+
+
 def main(argv):
     if len(argv) >= 5 and argv[1] == "names":
         result = names(argv[2], argv[3], argv[4])
@@ -54,6 +64,14 @@ def main(argv):
             time.sleep(0.1)
         print(f"no {role} named {wanted!r} in {title!r}; seen: {seen}", file=sys.stderr)
         return 1
+    if len(argv) >= 4 and argv[1] == "texts":
+        result = texts(argv[2], argv[3])
+        if result is None:
+            print(f"no window {argv[3]!r} of {argv[2]!r}", file=sys.stderr)
+            return 1
+        for name, text in result:
+            print(f"{name}\t{text}")
+        return 0
     print(__doc__, file=sys.stderr)
     return 2
 
