@@ -1,4 +1,5 @@
 // The main window and the switching of the dialogs, under the offscreen platform.
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,6 +45,16 @@ class WindowsTest : public QObject {
     QCOMPARE(windows_->Form1.size(), QSize(370, 313));
     QCOMPARE(windows_->Form1.minimumSize(), windows_->Form1.maximumSize());
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Расчеты контуров"));
+  }
+
+  // "MS Sans Serif" is not on Linux; its Cyrillic-capable substitute (Debian's
+  // fonts-liberation2) must be the one in use, with the designed pixel sizes.
+  void designedFontIsSubstituted() {
+    const QFontInfo mainFont(windows_->Form1.font());
+    QCOMPARE(mainFont.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(mainFont.pixelSize(), 12);
+    QCOMPARE(QFontInfo(windows_->Form2.font()).pixelSize(), 11);
+    QVERIFY(QFontInfo(windows_->Form2.Label1->font()).bold());
   }
 
   void dialogsStartHiddenAtTheirPlaces_data() {
