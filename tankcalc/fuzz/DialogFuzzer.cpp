@@ -10,7 +10,7 @@
 
 #include "ReplaySession.h"
 #include "ScenarioLine.h"
-#include "TextEscapes.h"
+#include "replay/ScenarioText.h"
 #include "tankcalc/CalculationProtocol.h"
 #include "tankcalc/Dialogs.h"
 #include "tankcalc/ResultCaption.h"
@@ -87,7 +87,7 @@ void replayScenario(std::string_view input) {
 }
 
 void escapesRoundTrip(std::string_view input) {
-  const auto back = tankcalc::replay::unescapeText(tankcalc::replay::escapeText(input));
+  const auto back = scenario::unescapeText(scenario::escapeText(input));
   check(back.has_value() && *back == input);
 }
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "TextEscapes.h"
 #include "coresizer/KeyFilter.h"
 #include "coresizer/Utf8.h"
+#include "replay/ScenarioText.h"
 
 namespace coresizer::replay {
 namespace {
@@ -27,17 +27,17 @@ std::string ReplaySession::fieldText(int edit) const {
 
 void ReplaySession::setFieldText(int edit, const std::string& text) {
   fields_.at(static_cast<std::size_t>(edit)) = text;
-  *output_ += "write\tEdit" + std::to_string(edit) + '\t' + escapeText(text) + '\n';
+  *output_ += "write\tEdit" + std::to_string(edit) + '\t' + scenario::escapeText(text) + '\n';
 }
 
 bool ReplaySession::isRadioSelected(int radio) const { return radio == selectedRadio_; }
 
 void ReplaySession::showMessage(const std::string& text) {
-  *output_ += "message\t" + escapeText(text) + '\n';
+  *output_ += "message\t" + scenario::escapeText(text) + '\n';
 }
 
 void ReplaySession::showError(const std::string& text) {
-  *output_ += "error\t" + escapeText(text) + '\n';
+  *output_ += "error\t" + scenario::escapeText(text) + '\n';
 }
 
 void ReplaySession::type(int edit, const std::string& text) {
@@ -70,7 +70,7 @@ void ReplaySession::dump() {
   line("I1", s.I1), line("W1", s.W1), line("D1", s.D1);
   line("W21", s.W21), line("W22", s.W22), line("W23", s.W23), line("W24", s.W24);
   line("D21", s.D21), line("D22", s.D22), line("D23", s.D23), line("D24", s.D24);
-  *output_ += "member\tVerdict\t" + escapeText(s.Verdict) + '\n';
+  *output_ += "member\tVerdict\t" + scenario::escapeText(s.Verdict) + '\n';
 }
 
 void ReplaySession::run(const ScenarioEvent& event, std::string& output) {
@@ -89,7 +89,7 @@ void ReplaySession::run(const ScenarioEvent& event, std::string& output) {
       break;
     case Kind::Get:
       output += "text\tEdit" + std::to_string(event.edit) + '\t' +
-                escapeText(fields_.at(static_cast<std::size_t>(event.edit))) + '\n';
+                scenario::escapeText(fields_.at(static_cast<std::size_t>(event.edit))) + '\n';
       break;
     case Kind::Dump: dump(); break;
   }

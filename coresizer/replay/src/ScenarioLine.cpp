@@ -2,21 +2,11 @@
 
 #include <vector>
 
-#include "TextEscapes.h"
 #include "coresizer/Utf8.h"
+#include "replay/ScenarioText.h"
 
 namespace coresizer::replay {
 namespace {
-
-std::vector<std::string_view> splitWords(std::string_view line) {
-  std::vector<std::string_view> words;
-  for (;;) {
-    const std::size_t tab = line.find('\t');
-    words.push_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return words;
-    line.remove_prefix(tab + 1);
-  }
-}
 
 // The number after `prefix` ("Edit", "BitBtn"): 1..max without leading zeros, else 0.
 int numberedName(std::string_view word, std::string_view prefix, int max) {
@@ -36,14 +26,14 @@ int numberedName(std::string_view word, std::string_view prefix, int max) {
 std::optional<ScenarioEvent> parseScenarioLine(std::string_view line) {
   ScenarioEvent event;
   if (line.empty() || line.front() == '#') return event;
-  const std::vector<std::string_view> words = splitWords(line);
+  const std::vector<std::string_view> words = scenario::splitWords(line);
   const std::string_view verb = words[0];
   using Kind = ScenarioEvent::Kind;
 
   if (verb == "dump" && words.size() == 1) {
     event.kind = Kind::Dump;
   } else if (verb == "separator" && words.size() == 2) {
-    const std::optional<std::string> text = unescapeText(words[1]);
+    const std::optional<std::string> text = scenario::unescapeText(words[1]);
     if (!text) return std::nullopt;
     const std::u32string separator = decodeUtf8(*text);
     if (separator.size() != 1) return std::nullopt;
@@ -59,7 +49,7 @@ std::optional<ScenarioEvent> parseScenarioLine(std::string_view line) {
   } else if ((verb == "exit" || verb == "get") && words.size() == 2) {
     event.kind = verb == "exit" ? Kind::Exit : Kind::Get;
   } else if ((verb == "set" || verb == "type") && words.size() == 3) {
-    std::optional<std::string> text = unescapeText(words[2]);
+    std::optional<std::string> text = scenario::unescapeText(words[2]);
     if (!text) return std::nullopt;
     event.kind = verb == "set" ? Kind::Set : Kind::Type;
     event.text = std::move(*text);

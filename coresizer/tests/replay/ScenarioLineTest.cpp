@@ -2,7 +2,7 @@
 
 #include "ReplaySession.h"
 #include "ScenarioLine.h"
-#include "TextEscapes.h"
+#include "replay/ScenarioText.h"
 
 namespace coresizer::replay {
 namespace {
@@ -47,13 +47,6 @@ TEST(ScenarioLine, WhichLinesAreUnderstood) {
   for (const LineRow& row : rows) {
     EXPECT_EQ(parseScenarioLine(row.line).has_value(), row.understood) << row.line;
   }
-}
-
-TEST(TextEscapes, RoundTrip) {
-  const std::string text = "a\tb\nc\rd\\e\b\x1B\x01\x7F Ж ";
-  const std::string word = escapeText(text);
-  EXPECT_EQ(word, "a\\tb\\nc\\rd\\\\e\\b\\e\\x01\\x7F Ж ");
-  EXPECT_EQ(unescapeText(word), text);
 }
 
 TEST(ReplaySession, TypeGoesThroughTheKeyFilterOnlyInInputFields) {

@@ -1,6 +1,6 @@
 #include "ReplaySession.h"
 
-#include "TextEscapes.h"
+#include "replay/ScenarioText.h"
 
 namespace tankcalc::replay {
 namespace {
@@ -19,13 +19,13 @@ class RecordingDialog : public DialogWindow {
   }
   void setButtonCaption(const std::string& caption) override {
     caption_ = caption;
-    output_ += "caption\t" + formWord(form_) + "\t" + escapeText(caption) + "\n";
+    output_ += "caption\t" + formWord(form_) + "\t" + scenario::escapeText(caption) + "\n";
   }
   void showMessage(const std::string& text) override {
-    output_ += "message\t" + escapeText(text) + "\n";
+    output_ += "message\t" + scenario::escapeText(text) + "\n";
   }
   void showError(const std::string& text) override {
-    output_ += "error\t" + escapeText(text) + "\n";
+    output_ += "error\t" + scenario::escapeText(text) + "\n";
   }
 
  private:
@@ -52,10 +52,12 @@ void ReplaySession::run(const ScenarioEvent& event, std::string& output) {
     case Kind::Set: state.edits.at(static_cast<std::size_t>(event.edit - 1)) = event.text; break;
     case Kind::Get:
       output += "text\t" + formWord(event.form) + "\tEdit" + std::to_string(event.edit) + "\t" +
-                escapeText(state.edits.at(static_cast<std::size_t>(event.edit - 1))) + "\n";
+                scenario::escapeText(state.edits.at(static_cast<std::size_t>(event.edit - 1))) +
+                "\n";
       break;
     case Kind::Caption:
-      output += "caption\t" + formWord(event.form) + "\t" + escapeText(state.caption) + "\n";
+      output +=
+          "caption\t" + formWord(event.form) + "\t" + scenario::escapeText(state.caption) + "\n";
       break;
     case Kind::Click: {
       RecordingDialog window(event.form, state.edits, state.caption, output);

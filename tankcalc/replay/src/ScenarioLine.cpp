@@ -2,21 +2,11 @@
 
 #include <vector>
 
-#include "TextEscapes.h"
+#include "replay/ScenarioText.h"
 #include "tankcalc/Dialogs.h"
 
 namespace tankcalc::replay {
 namespace {
-
-std::vector<std::string_view> splitWords(std::string_view line) {
-  std::vector<std::string_view> words;
-  for (;;) {
-    const std::size_t tab = line.find('\t');
-    words.push_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return words;
-    line.remove_prefix(tab + 1);
-  }
-}
 
 // "Form2" .. "Form6"; 0 for anything else.
 int formNumber(std::string_view word) {
@@ -38,7 +28,7 @@ std::optional<ScenarioEvent> parseScenarioLine(std::string_view line) {
   ScenarioEvent event;
   if (line.empty() || line.front() == '#') return event;
 
-  const std::vector<std::string_view> words = splitWords(line);
+  const std::vector<std::string_view> words = scenario::splitWords(line);
   const std::string_view verb = words[0];
   if (words.size() < 2 || (event.form = formNumber(words[1])) == 0) return std::nullopt;
 
@@ -50,7 +40,7 @@ std::optional<ScenarioEvent> parseScenarioLine(std::string_view line) {
     event.kind = ScenarioEvent::Kind::Get;
   } else if (verb == "set" && words.size() == 4) {
     event.kind = ScenarioEvent::Kind::Set;
-    std::optional<std::string> text = unescapeText(words[3]);
+    std::optional<std::string> text = scenario::unescapeText(words[3]);
     if (!text) return std::nullopt;
     event.text = std::move(*text);
   } else {

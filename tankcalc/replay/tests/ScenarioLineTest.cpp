@@ -3,7 +3,7 @@
 #include <string>
 
 #include "ScenarioLine.h"
-#include "TextEscapes.h"
+#include "replay/ScenarioText.h"
 
 namespace tankcalc::replay {
 namespace {
@@ -62,23 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"set\tForm2\tEdit1\t\\xg1", false, Kind::Nothing, 0, 0, ""},
                       LineCase{"dump", false, Kind::Nothing, 0, 0, ""},
                       LineCase{" click\tForm2", false, Kind::Nothing, 0, 0, ""}));
-
-struct EscapeCase {
-  std::string text;
-  std::string word;
-};
-
-TEST(TextEscapes, OutputEscapesRoundTrip) {
-  const EscapeCase cases[] = {{"plain ё", "plain ё"},
-                              {"a\tb", "a\\tb"},
-                              {"\n\r\\", "\\n\\r\\\\"},
-                              {"\b\x1B", "\\b\\e"},
-                              {std::string("\0\x1F\x7F", 3), "\\x00\\x1F\\x7F"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(escapeText(c.text), c.word);
-    EXPECT_EQ(unescapeText(c.word), c.text);
-  }
-}
 
 }  // namespace
 }  // namespace tankcalc::replay

@@ -1,11 +1,16 @@
-// The escapes of scenario and output TEXT words: \t \n \r \b \e \\ and \xHH.
+// The line format shared by the replay twins: words separated by one TAB, and
+// TEXT words with the escapes \t \n \r \b \e \\ and \xHH (below 0x80).
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-namespace tankcalc::replay {
+namespace scenario {
+
+// The words of a line, split at every TAB (empty words included).
+std::vector<std::string_view> splitWords(std::string_view line);
 
 // The text a TEXT word stands for; nothing when it holds an unknown or broken escape.
 std::optional<std::string> unescapeText(std::string_view word);
@@ -14,4 +19,4 @@ std::optional<std::string> unescapeText(std::string_view word);
 // control characters escaped; everything else as it is.
 std::string escapeText(std::string_view text);
 
-}  // namespace tankcalc::replay
+}  // namespace scenario

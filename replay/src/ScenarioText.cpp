@@ -1,6 +1,6 @@
-#include "TextEscapes.h"
+#include "replay/ScenarioText.h"
 
-namespace tankcalc::replay {
+namespace scenario {
 namespace {
 
 int hexValue(char c) {
@@ -11,6 +11,16 @@ int hexValue(char c) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  for (;;) {
+    const std::size_t tab = line.find('\t');
+    words.push_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) return words;
+    line.remove_prefix(tab + 1);
+  }
+}
 
 std::optional<std::string> unescapeText(std::string_view word) {
   std::string text;
@@ -69,4 +79,4 @@ std::string escapeText(std::string_view text) {
   return word;
 }
 
-}  // namespace tankcalc::replay
+}  // namespace scenario
