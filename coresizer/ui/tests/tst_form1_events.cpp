@@ -243,6 +243,63 @@ class Form1Events : public QObject {
     }
   }
 
+  // Every kind of failure shows its error box at the failing step, keeps what was
+  // stored and written before it, and leaves the program working.
+  void failureLeavesTheProgramRunning_data() {
+    QTest::addColumn<QString>("edit1");  // pasted, so the key filter does not apply
+    QTest::addColumn<QString>("edit2");
+    QTest::addColumn<bool>("compute");  // click BitBtn2 instead of leaving Edit2
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("edit18");
+    QTest::addColumn<float>("u21");
+    QTest::newRow("conversion failure")
+        << "12"
+        << "1.5" << false << "'1.5' is not a valid floating point value."
+        << "" << 12.0f;
+    QTest::newRow("overflow") << QString("4") + QString(38, QChar('0')) << "2" << false
+                              << "Floating point overflow."
+                              << "" << 0.0f;
+    QTest::newRow("invalid operation") << "12"
+                                       << "-2" << false << "Invalid floating point operation."
+                                       << "-30" << 12.0f;
+    QTest::newRow("division by zero") << ""
+                                      << "" << true << "Floating point division by zero."
+                                      << "" << 0.0f;
+  }
+  void failureLeavesTheProgramRunning() {
+    QFETCH(QString, edit1);
+    QFETCH(QString, edit2);
+    QFETCH(bool, compute);
+    QFETCH(QString, error);
+    QFETCH(QString, edit18);
+    QFETCH(float, u21);
+    if (compute) {
+      QTest::mouseClick(form_->bitBtn(2), Qt::LeftButton);
+      QCOMPARE(form_->edit(15)->text(), QString());  // no field is set before the fault
+    } else {
+      QApplication::clipboard()->setText(edit1);
+      form_->edit(1)->paste();
+      tab();
+      QApplication::clipboard()->setText(edit2);
+      form_->edit(2)->paste();
+      tab();
+    }
+    QCOMPARE(boxes_->errors, QStringList{error});
+    QVERIFY(boxes_->messages.isEmpty());
+    QCOMPARE(form_->edit(18)->text(), edit18);
+    QCOMPARE(form_->edit(11)->text(), QString());
+    QCOMPARE(form_->transformer().state().U21, u21);
+    // The window goes on: a valid winding now computes as usual.
+    QVERIFY(form_->isVisible());
+    form_->edit(1)->setText(QStringLiteral("12"));
+    form_->edit(2)->setText(QStringLiteral("2"));
+    QTest::mouseClick(form_->edit(2), Qt::LeftButton);
+    tab();
+    QCOMPARE(boxes_->errors.size(), 1);
+    QCOMPARE(form_->edit(18)->text(), QStringLiteral("30"));
+    QCOMPARE(form_->edit(11)->text(), QStringLiteral("6,85"));
+  }
+
   void tabOrder_data() {
     QTest::addColumn<int>("radio");
     QTest::newRow("E core selected") << 1;

@@ -121,6 +121,9 @@ class CalculationsTest : public QObject {
         << 4 << QStringList{} << QStringList{"1e39", ""} << "" << overflow;
     QTest::newRow("Form6 field overflow")
         << 6 << QStringList{"20", "10", "20"} << QStringList{"1", "1e39", "1"} << "" << overflow;
+    QTest::newRow("Form5 square root of a negative number")
+        << 5 << QStringList{"10", "10", "0.5", "1"} << QStringList{"1e-20", "3e-7", "1", "1"} << ""
+        << "Invalid floating point operation.";
   }
   void failedClickKeepsTheCaption() {
     QFETCH(int, form);
