@@ -48,12 +48,8 @@ struct Extended {
   constexpr bool negative() const { return (signExp & 0x8000u) != 0; }
   constexpr int biasedExponent() const { return signExp & 0x7FFF; }
   constexpr bool isZero() const { return biasedExponent() == 0 && significand == 0; }
-  constexpr bool isNaN() const {
-    return biasedExponent() == kMaxBiased && (significand << 1) != 0;
-  }
-  constexpr bool isInf() const {
-    return biasedExponent() == kMaxBiased && (significand << 1) == 0;
-  }
+  constexpr bool isNaN() const { return biasedExponent() == kMaxBiased && (significand << 1) != 0; }
+  constexpr bool isInf() const { return biasedExponent() == kMaxBiased && (significand << 1) == 0; }
   constexpr Extended negated() const { return fromBits(signExp ^ 0x8000u, significand); }
   constexpr Extended abs() const { return fromBits(signExp & 0x7FFFu, significand); }
 
