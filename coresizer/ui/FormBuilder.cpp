@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -77,7 +78,11 @@ QWidget* createPicture(QWidget& window, const ControlSpec& spec) {
 // A 32 x 16 glyph holds the normal and the greyed 16 x 16 image side by side;
 // the colour of its bottom-left pixel stands for transparent.
 QIcon glyphIcon(const QString& resource) {
-  QImage strip(resource);
+  // The glyphs are PNG, which Qt decodes itself: naming the format spares the
+  // loading of every image format plugin that a probe by content would ask.
+  QImageReader reader(resource, "png");
+  reader.setAutoDetectImageFormat(false);
+  QImage strip = reader.read();
   if (strip.isNull()) {
     qWarning("coresizer: glyph %s is not built in", qUtf8Printable(resource));
     return {};
