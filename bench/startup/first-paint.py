@@ -69,8 +69,12 @@ def main(argv):
                 if event.type == X.MapNotify and event.window not in mapped:
                     mapped.append(event.window)
             for window in mapped:
+                # The clock is read before the pixels are asked for: a paint this
+                # request sees was done at most one request latency later, while
+                # the read-back itself takes longer the larger the window is.
+                asked_at = time.monotonic()
                 if titled(window, net_wm_name) and is_painted(window):
-                    painted_at = time.monotonic()
+                    painted_at = asked_at
                     break
             else:
                 time.sleep(0.001)
