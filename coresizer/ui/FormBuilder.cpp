@@ -24,11 +24,11 @@ QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The control's own colours, set role by role so that the rest stays inherited
 // from the window's fixed palette.
-void applyColours(QWidget& widget, const ControlSpec& spec, QPalette::ColorRole textRole) {
+void applyColours(QWidget& widget, const ControlRow& row, QPalette::ColorRole textRole) {
   QPalette palette;
-  const QColor colour = textColour(spec.colour);
+  const QColor colour = textColour(row.colour);
   QColor ground;
-  switch (spec.background) {
+  switch (row.background) {
     case FieldBackground::Base: break;
     case FieldBackground::Note: ground = widget.palette().color(QPalette::ToolTipBase); break;
     case FieldBackground::MediumGrey: ground = kMediumGrey; break;
@@ -40,35 +40,35 @@ void applyColours(QWidget& widget, const ControlSpec& spec, QPalette::ColorRole 
   if (palette.resolveMask() != 0) widget.setPalette(palette);
 }
 
-QWidget* createLabel(QWidget& window, const ControlSpec& spec) {
-  auto* label = new QLabel(text(spec.text), &window);
+QWidget* createLabel(QWidget& window, const ControlRow& row) {
+  auto* label = new QLabel(text(row.text), &window);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  applyColours(*label, spec, QPalette::WindowText);
+  applyColours(*label, row, QPalette::WindowText);
   return label;
 }
 
-QWidget* createField(QWidget& window, const ControlSpec& spec) {
+QWidget* createField(QWidget& window, const ControlRow& row) {
   auto* field = new FieldEdit(&window);
-  field->setText(text(spec.text));
-  field->setAccessibleName(text(spec.accessibleName));
-  if (spec.kind == ControlKind::ResultField) field->setReadOnly(true);
-  applyColours(*field, spec, QPalette::Text);
+  field->setText(text(row.text));
+  field->setAccessibleName(text(row.accessibleName));
+  if (row.kind == ControlKind::ResultField) field->setReadOnly(true);
+  applyColours(*field, row, QPalette::Text);
   return field;
 }
 
-QWidget* createPicture(QWidget& window, const ControlSpec& spec) {
+QWidget* createPicture(QWidget& window, const ControlRow& row) {
   auto* picture = new QLabel(&window);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture->setAccessibleName(text(spec.accessibleName));
-  QFile file(text(spec.resource));
+  picture->setAccessibleName(text(row.accessibleName));
+  QFile file(text(row.resource));
   if (!file.open(QIODevice::ReadOnly)) {
-    qWarning("coresizer: picture %s is not built in", spec.resource);
+    qWarning("coresizer: picture %s is not built in", row.resource);
     return picture;
   }
   const DecodedJpeg decoded = decodeJpeg(file.readAll());
   if (decoded.image.isNull()) {
-    qWarning("coresizer: picture %s: %s", spec.resource, qUtf8Printable(decoded.error));
+    qWarning("coresizer: picture %s: %s", row.resource, qUtf8Printable(decoded.error));
     return picture;
   }
   picture->setPixmap(QPixmap::fromImage(decoded.image));
@@ -102,18 +102,18 @@ QIcon glyphIcon(const QString& resource) {
   return icon;
 }
 
-QWidget* createButton(QWidget& window, const ControlSpec& spec) {
-  auto* button = new QPushButton(text(spec.text), &window);
-  button->setIcon(glyphIcon(text(spec.resource)));
+QWidget* createButton(QWidget& window, const ControlRow& row) {
+  auto* button = new QPushButton(text(row.text), &window);
+  button->setIcon(glyphIcon(text(row.resource)));
   button->setIconSize(QSize(16, 16));
   button->setAutoDefault(false);
-  applyColours(*button, spec, QPalette::ButtonText);
+  applyColours(*button, row, QPalette::ButtonText);
   return button;
 }
 
-QWidget* createRadioButton(QWidget& window, const ControlSpec& spec) {
-  auto* radio = new QRadioButton(text(spec.text), &window);
-  applyColours(*radio, spec, QPalette::WindowText);
+QWidget* createRadioButton(QWidget& window, const ControlRow& row) {
+  auto* radio = new QRadioButton(text(row.text), &window);
+  applyColours(*radio, row, QPalette::WindowText);
   return radio;
 }
 
@@ -127,41 +127,41 @@ QWidget* createBevel(QWidget& window) {
 
 }  // namespace
 
-QWidget* FormBuilder::create(QWidget& window, const ControlSpec& spec) {
-  switch (spec.kind) {
+QWidget* FormBuilder::create(QWidget& window, const ControlRow& row) {
+  switch (row.kind) {
     case ControlKind::Bevel: return createBevel(window);
-    case ControlKind::Label: return createLabel(window, spec);
+    case ControlKind::Label: return createLabel(window, row);
     case ControlKind::InputField:
-    case ControlKind::ResultField: return createField(window, spec);
-    case ControlKind::Picture: return createPicture(window, spec);
-    case ControlKind::RadioButton: return createRadioButton(window, spec);
-    case ControlKind::Button: return createButton(window, spec);
+    case ControlKind::ResultField: return createField(window, row);
+    case ControlKind::Picture: return createPicture(window, row);
+    case ControlKind::RadioButton: return createRadioButton(window, row);
+    case ControlKind::Button: return createButton(window, row);
   }
   return nullptr;
 }
 
-QHash<QString, QWidget*> FormBuilder::build(QWidget& window, std::span<const ControlSpec> layout) {
+QHash<QString, QWidget*> FormBuilder::build(QWidget& window, std::span<const ControlRow> layout) {
   QHash<QString, QWidget*> controls;
   std::map<int, QWidget*> tabChain;
   QButtonGroup* radioGroup = nullptr;
-  for (const ControlSpec& spec : layout) {
-    QWidget* widget = create(window, spec);
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    widget->setFont(designFont(spec.fontPixels, spec.style));
-    widget->setGeometry(spec.left, spec.top, spec.width, spec.height);
-    if (spec.kind == ControlKind::Label) {
+  for (const ControlRow& row : layout) {
+    QWidget* widget = create(window, row);
+    widget->setObjectName(QString::fromLatin1(row.name));
+    widget->setFont(designFont(row.fontPixels, row.style));
+    widget->setGeometry(row.left, row.top, row.width, row.height);
+    if (row.kind == ControlKind::Label) {
       // Labels size themselves to their text, as the design expects; never clip it.
       const QSize hint = widget->sizeHint();
-      widget->resize(std::max(spec.width, hint.width()), std::max(spec.height, hint.height()));
+      widget->resize(std::max(row.width, hint.width()), std::max(row.height, hint.height()));
     }
-    if (spec.kind == ControlKind::RadioButton) {
+    if (row.kind == ControlKind::RadioButton) {
       if (radioGroup == nullptr) radioGroup = new QButtonGroup(&window);
       radioGroup->addButton(static_cast<QRadioButton*>(widget));
     }
-    if (spec.tabOrder >= 0) {
+    if (row.tabOrder >= 0) {
       widget->setFocusPolicy(Qt::StrongFocus);
-      tabChain[spec.tabOrder] = widget;
-    } else if (spec.kind != ControlKind::Bevel) {
+      tabChain[row.tabOrder] = widget;
+    } else if (row.kind != ControlKind::Bevel) {
       widget->setFocusPolicy(Qt::NoFocus);
     }
     controls.insert(widget->objectName(), widget);
@@ -172,8 +172,8 @@ QHash<QString, QWidget*> FormBuilder::build(QWidget& window, std::span<const Con
     previous = widget;
   }
   // The frames lie behind every other control.
-  for (const ControlSpec& spec : layout) {
-    if (spec.kind == ControlKind::Bevel) controls.value(QString::fromLatin1(spec.name))->lower();
+  for (const ControlRow& row : layout) {
+    if (row.kind == ControlKind::Bevel) controls.value(QString::fromLatin1(row.name))->lower();
   }
   return controls;
 }

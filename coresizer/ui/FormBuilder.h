@@ -15,10 +15,10 @@ class FormBuilder {
  public:
   // Creates every control of the layout as a child of the window, each named
   // after its row (QObject::objectName), and chains the tab order.
-  static QHash<QString, QWidget*> build(QWidget& window, std::span<const ControlSpec> layout);
+  static QHash<QString, QWidget*> build(QWidget& window, std::span<const ControlRow> layout);
 
  private:
-  static QWidget* create(QWidget& window, const ControlSpec& spec);
+  static QWidget* create(QWidget& window, const ControlRow& row);
 };
 
 }  // namespace coresizer

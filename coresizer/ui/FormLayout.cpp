@@ -12,44 +12,44 @@ using enum FieldBackground;
 
 constexpr int kFont = kWindowFontPixels;
 
-constexpr ControlSpec bevel(const char* name, int l, int t, int w, int h) {
+constexpr ControlRow bevel(const char* name, int l, int t, int w, int h) {
   return {name, Bevel, l, t, w, h, "", kFont, Regular, WindowText, Base, -1, "", ""};
 }
 
-constexpr ControlSpec label(const char* name, int l, int t, int w, int h, const char* text,
-                            FontStyle style = Bold, TextColour colour = WindowText,
-                            int pixels = kFont) {
+constexpr ControlRow label(const char* name, int l, int t, int w, int h, const char* text,
+                           FontStyle style = Bold, TextColour colour = WindowText,
+                           int pixels = kFont) {
   return {name, Label, l, t, w, h, text, pixels, style, colour, Base, -1, "", ""};
 }
 
-constexpr ControlSpec input(const char* name, int l, int t, int w, TextColour colour, int tab,
-                            const char* accessible) {
+constexpr ControlRow input(const char* name, int l, int t, int w, TextColour colour, int tab,
+                           const char* accessible) {
   return {name, InputField, l, t, w, 21, "", kFont, Bold, colour, Base, tab, accessible, ""};
 }
 
-constexpr ControlSpec result(const char* name, int l, int t, int w, int h, TextColour colour,
-                             int tab, const char* accessible, const char* text = "",
-                             int pixels = kFont, FieldBackground background = Note) {
+constexpr ControlRow result(const char* name, int l, int t, int w, int h, TextColour colour,
+                            int tab, const char* accessible, const char* text = "",
+                            int pixels = kFont, FieldBackground background = Note) {
   return {name,   ResultField, l,      t,          w,   h,          text,
           pixels, Bold,        colour, background, tab, accessible, ""};
 }
 
-constexpr ControlSpec picture(const char* name, int l, int t, const char* resource,
-                              const char* accessible) {
+constexpr ControlRow picture(const char* name, int l, int t, const char* resource,
+                             const char* accessible) {
   return {name,  Picture, l,          t,    105, 105,        "",
           kFont, Regular, WindowText, Base, -1,  accessible, resource};
 }
 
-constexpr ControlSpec radio(const char* name, int l, int t, int w, const char* text, int tab) {
+constexpr ControlRow radio(const char* name, int l, int t, int w, const char* text, int tab) {
   return {name, RadioButton, l, t, w, 17, text, kFont, Bold, Yellow, Base, tab, text, ""};
 }
 
-constexpr ControlSpec button(const char* name, int l, int t, const char* text, TextColour colour,
-                             int tab, const char* glyph) {
+constexpr ControlRow button(const char* name, int l, int t, const char* text, TextColour colour,
+                            int tab, const char* glyph) {
   return {name, Button, l, t, 121, 33, text, kFont, Bold, colour, Base, tab, text, glyph};
 }
 
-constexpr auto kForm1 = std::to_array<ControlSpec>({
+constexpr auto kForm1 = std::to_array<ControlRow>({
     // Frames
     bevel("Bevel1", 8, 8, 561, 185),
     bevel("Bevel3", 8, 200, 401, 193),
@@ -151,6 +151,6 @@ constexpr auto kForm1 = std::to_array<ControlSpec>({
 
 }  // namespace
 
-std::span<const ControlSpec> form1Layout() { return kForm1; }
+std::span<const ControlRow> form1Layout() { return kForm1; }
 
 }  // namespace coresizer

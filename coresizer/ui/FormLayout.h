@@ -24,7 +24,7 @@ enum class TextColour { WindowText, Red, Green, Maroon, Blue, Navy, Teal, Fuchsi
 // Field backgrounds: Base is the ordinary edit-field colour, Note the tooltip colour.
 enum class FieldBackground { Base, Note, MediumGrey };
 
-struct ControlSpec {
+struct ControlRow {
   const char* name;
   ControlKind kind;
   int left;
@@ -42,7 +42,7 @@ struct ControlSpec {
 };
 
 // Every control of Form1, the three bevels first so that they lie behind the rest.
-std::span<const ControlSpec> form1Layout();
+std::span<const ControlRow> form1Layout();
 
 inline constexpr char kForm1Caption[] = "КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ";
 inline constexpr int kForm1OuterWidth = 582;
