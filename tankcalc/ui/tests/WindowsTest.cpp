@@ -201,6 +201,8 @@ class WindowsTest : public QObject {
     QTest::addColumn<int>("form");
     QTest::addColumn<QStringList>("order");
     QTest::newRow("Form2") << 2 << QStringList{"Edit1", "Edit2", "Button1"};
+    QTest::newRow("Form3") << 3 << QStringList{"Button1", "Edit1", "Edit2"};
+    QTest::newRow("Form4") << 4 << QStringList{"Button1", "Edit1", "Edit2"};
     QTest::newRow("Form5") << 5 << QStringList{"Button1", "Edit1", "Edit2", "Edit3", "Edit4"};
     QTest::newRow("Form6") << 6 << QStringList{"Button1", "Edit1", "Edit2", "Edit3"};
   }
@@ -231,6 +233,66 @@ class WindowsTest : public QObject {
                  qPrintable(window->objectName() + "." + label->objectName()));
       }
     }
+  }
+
+  // Places count from the parent's client area (inside a panel's one-pixel border);
+  // an invalid colour stands for the window's own text colour.
+  void mainWindowControlsAsDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    const QColor blue(0, 0, 255), green(0, 128, 0), maroon(128, 0, 0), black(0, 0, 0);
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(9, 9, 129, 30) << "Индуктивность"
+                                  << "Расчет индуктивности при известной частоте и емкости" << blue
+                                  << 12 << false;
+    QTest::newRow("SpeedButton2") << "SpeedButton2" << QRect(9, 45, 129, 30)
+                                  << "     Емкость       "
+                                  << "Расчет емкости при известной индуктивности и частоты" << blue
+                                  << 12 << false;
+    QTest::newRow("SpeedButton3")
+        << "SpeedButton3" << QRect(9, 81, 129, 30) << "     Частота       "
+        << "Расчет собственного резонанса контура по емкости и индуктивности" << blue << 12
+        << false;
+    QTest::newRow("SpeedButton4") << "SpeedButton4" << QRect(9, 117, 129, 30) << "Число витков"
+                                  << "Число витков катушки при известной индуктивности" << green
+                                  << 12 << false;
+    QTest::newRow("SpeedButton5") << "SpeedButton5" << QRect(9, 153, 129, 30) << "Индуктивность"
+                                  << "Индуктивность катушки при известных намоточных данных"
+                                  << green << 12 << false;
+    QTest::newRow("SpeedButton10") << "SpeedButton10" << QRect(9, 189, 328, 30) << "Выход"
+                                   << "Завершение работы с программой" << maroon << 16 << true;
+    QTest::newRow("Panel1") << "Panel1" << QRect(9, 9, 352, 228) << ""
+                            << "Выберите вид вычисления" << QColor() << 12 << false;
+    QTest::newRow("Panel2") << "Panel2" << QRect(144, 33, 193, 128) << ""
+                            << "" << QColor() << 12 << false;
+    QTest::newRow("Image1") << "Image1" << QRect(0, 0, 188, 126) << ""
+                            << "А это, собственно, я..." << QColor() << 12 << false;
+    QTest::newRow("Memo1") << "Memo1" << QRect(9, 243, 352, 62) << ""
+                           << "" << black << 12 << false;
+  }
+  void mainWindowControlsAsDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, caption);
+    QFETCH(QString, hint);
+    QFETCH(QColor, colour);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    auto* control = windows_->Form1.findChild<QWidget*>(name);
+    QVERIFY(control);
+    const QPoint origin = control->parentWidget()->contentsRect().topLeft();
+    QCOMPARE(control->geometry().translated(-origin), place);
+    if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), caption);
+    QCOMPARE(control->toolTip(), hint);
+    // No colour of its own: the window's text colour.
+    if (!colour.isValid()) colour = windows_->Form1.palette().color(QPalette::WindowText);
+    QCOMPARE(control->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(control->font().pixelSize(), pixels);
+    QCOMPARE(control->font().bold(), bold);
   }
 
   void memoShowsItsFourLinesReadOnly() {
