@@ -27,11 +27,7 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -f "$log"' EXIT
 
 main=$(xvfb_wait_window "$main_caption" 15) || xvfb_fail "no window captioned \"$main_caption\""
-[ "$(xvfb_window_property "$main" WM_NAME)" = "$main_caption" ] ||
-  xvfb_fail "WM_NAME is \"$(xvfb_window_property "$main" WM_NAME)\""
-mapfile -t class < <(xvfb_window_class "$main")
-[ "${class[0]:-}" = tankcalc ] && [ "${class[1]:-}" = "$app" ] ||
-  xvfb_fail "WM_CLASS is ${class[*]}"
+xvfb_expect_identity "$main" "$main_caption" tankcalc "$app"
 size=$(xvfb_client_size "$main")
 [ "$size" = 370x313 ] || xvfb_fail "main window client size $size"
 icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')

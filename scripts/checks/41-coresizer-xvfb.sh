@@ -35,11 +35,7 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$locales" "$log"' EXIT
 
 form1=$(xvfb_wait_window "$caption" 15) || xvfb_fail "no window captioned \"$caption\""
-[ "$(xvfb_window_property "$form1" WM_NAME)" = "$caption" ] ||
-  xvfb_fail "WM_NAME is \"$(xvfb_window_property "$form1" WM_NAME)\""
-mapfile -t class < <(xvfb_window_class "$form1")
-[ "${class[0]:-}" = coresizer ] && [ "${class[1]:-}" = "$app" ] ||
-  xvfb_fail "WM_CLASS is ${class[*]}"
+xvfb_expect_identity "$form1" "$caption" coresizer "$app"
 # Without a window manager there is no frame: the outer size is the client size.
 size=$(xvfb_client_size "$form1")
 [ "$size" = 582x435 ] || xvfb_fail "outer size $size"

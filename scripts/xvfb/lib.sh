@@ -21,6 +21,18 @@ xvfb_window_class() {
     while IFS= read -r part; do printf '%b\n' "$part"; done
 }
 
+# Fails unless WINDOW is captioned exactly CAPTION in WM_NAME too (so nothing was
+# appended to it) and its WM_CLASS is INSTANCE, CLASS.
+xvfb_expect_identity() {
+  local window=$1 caption=$2 instance=$3 class_name=$4 name
+  name=$(xvfb_window_property "$window" WM_NAME)
+  [ "$name" = "$caption" ] || xvfb_fail "WM_NAME is \"$name\""
+  local class
+  mapfile -t class < <(xvfb_window_class "$window")
+  [ "${class[0]:-}" = "$instance" ] && [ "${class[1]:-}" = "$class_name" ] ||
+    xvfb_fail "WM_CLASS is ${class[*]}"
+}
+
 # Prints the id of the mapped window captioned exactly TITLE, waiting up to
 # TIMEOUT seconds (default 10). Fails when none appears.
 xvfb_wait_window() {
