@@ -29,5 +29,5 @@ ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} \
   echo "$program fuzzing failed"
   exit 1
 }
-grep -E '^(Done|stat::number_of_executed_units|#[0-9]+ *DONE)' "$work/log" || tail -n 2 "$work/log"
+grep -E '^(Done|stat::number_of_executed_units|#[0-9]+[[:space:]]+DONE)' "$work/log" || tail -n 2 "$work/log"
 echo "$program fuzzing passed"
