@@ -48,7 +48,7 @@ xdotool type --delay 30 12
 xdotool key Tab
 xdotool type --delay 30 2
 xdotool key Tab
-atspi_text() { /usr/bin/python3 "$root/scripts/xvfb/coresizer-atspi.py" text "$app" "$caption" "$@"; }
+atspi_text() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" text "$app" "$caption" "$@"; }
 atspi_text "Мощность  Р / Тр./ :" 30 10 || xvfb_fail "Edit18 does not read 30"
 atspi_text "Необходимая площ сечения магнитопровода далжна быть :" 6,85 10 ||
   xvfb_fail "Edit11 does not read 6,85"

@@ -6,6 +6,8 @@
                                           such an object is named NAME
   atspi.py texts APP WINDOW               "name<TAB>text" of each of WINDOW's text
                                           fields (edit boxes), in tree order
+  atspi.py text  APP WINDOW FIELD TEXT [S] waits up to S seconds (default 10) until
+                                          the text field named FIELD holds TEXT
 
 APP is the application's name, WINDOW a top-level window's caption, ROLE an
 AT-SPI role name such as "push button" or "text". Exit code 0 on success, 1 when
@@ -44,6 +46,13 @@ def texts(app_name, title):
     return [(o.name, o.queryText().getText(0, -1)) for o in found]
 
 
+def field_text(app_name, title, field):
+    for name, text in texts(app_name, title) or []:
+        if name == field:
+            return text
+    return None
+
+
 def main(argv):
     if len(argv) >= 5 and argv[1] == "names":
         result = names(argv[2], argv[3], argv[4])
@@ -72,6 +81,17 @@ def main(argv):
         for name, text in result:
             print(f"{name}\t{text}")
         return 0
+    if len(argv) >= 6 and argv[1] == "text":
+        app_name, title, field, wanted = argv[2:6]
+        deadline = time.monotonic() + (float(argv[6]) if len(argv) > 6 else 10.0)
+        seen = None
+        while time.monotonic() < deadline:
+            seen = field_text(app_name, title, field)
+            if seen == wanted:
+                return 0
+            time.sleep(0.1)
+        print(f"field {field!r} of {title!r} holds {seen!r}, not {wanted!r}", file=sys.stderr)
+        return 1
     print(__doc__, file=sys.stderr)
     return 2
 
