@@ -99,39 +99,37 @@ inline void addWords(std::uint64_t& hi, std::uint64_t& lo, std::uint64_t addHi,
 #endif
 }
 
-// The operands of the fast path of FADD and FSUB ordered by exponent (equal exponents
-// keep a first): the larger significand, the smaller one, the larger's sign/exponent
-// word, and the shift count 63 - distance of the smaller's low word. A comparison and
-// conditional moves: on mixed data no predictor learns the order, and the compiler
-// would turn a selection on a condition into a branch.
+// The operands of the fast path of FADD and FSUB ordered by exponent, which differ:
+// the larger significand, the smaller one, the larger's sign/exponent word, and the
+// distance. One negation and conditional moves on its flags: on mixed data no
+// predictor learns the order, and the compiler would turn a selection on a condition
+// into a branch.
 struct Ordered {
   std::uint64_t larger;
   std::uint64_t smaller;
   std::uint64_t word;
-  std::uint64_t lowCount;
+  std::uint64_t distance;
 };
 
-inline Ordered orderByExponent(std::uint64_t sa, std::uint64_t wa, std::int64_t ea,
-                               std::uint64_t sb, std::uint64_t wb, std::int64_t eb) {
-  // The count modulo 64 (all a shift uses): 63 - distance is ~difference when a's
-  // exponent is the larger, difference - 1 when b's is.
-  auto difference = static_cast<std::uint64_t>(ea - eb);
-  Ordered r{sa, sb, wa, ~difference};
+inline Ordered orderByExponent(std::uint64_t sa, std::uint64_t wa, std::uint64_t sb,
+                               std::uint64_t wb, std::int64_t difference) {
+  Ordered r{sa, sb, wa, static_cast<std::uint64_t>(difference)};
 #if defined(__x86_64__)
-  // The sign of the difference orders the exponents: two values fewer kept at once.
-  std::uint64_t countB = difference - 1;
+  // -difference is positive when b's exponent is the larger; the distance is the
+  // one of difference and -difference that is positive (they differ from zero). The
+  // larger takes b's significand before the smaller takes a's in b's register.
   __asm__(
-      "testq %[difference], %[difference]\n\t"
-      "cmovsq %[sb], %[larger]\n\t"
-      "cmovsq %[sa], %[smaller]\n\t"
-      "cmovsq %[wb], %[word]\n\t"
-      "cmovsq %[countB], %[count]"
+      "negq %[distance]\n\t"
+      "cmovsq %[difference], %[distance]\n\t"
+      "cmovnsq %[smaller], %[larger]\n\t"
+      "cmovnsq %[sa], %[smaller]\n\t"
+      "cmovnsq %[wb], %[word]"
       : [larger] "+&r"(r.larger), [smaller] "+&r"(r.smaller), [word] "+r"(r.word),
-        [count] "+r"(r.lowCount)
-      : [difference] "r"(difference), [sa] "r"(sa), [sb] "r"(sb), [wb] "r"(wb), [countB] "r"(countB)
+        [distance] "+&r"(r.distance)
+      : [difference] "r"(difference), [sa] "r"(sa), [wb] "r"(wb)
       : "cc");
 #else
-  if (ea < eb) r = {sb, sa, wb, difference - 1};
+  if (difference < 0) r = {sb, sa, wb, static_cast<std::uint64_t>(-difference)};
 #endif
   return r;
 }
@@ -163,6 +161,32 @@ inline void raiseInexactIf(std::uint64_t extra, unsigned& flags) {
 #endif
 }
 
+// |sa - sb| for significands that differ, and the sign/exponent word of the larger
+// one: a subtraction, a negation and conditional moves on its flags (-(sa - sb) is
+// negative when a's is the larger).
+struct Magnitude {
+  std::uint64_t magnitude;
+  std::uint64_t word;
+};
+
+inline Magnitude difference(std::uint64_t sa, std::uint64_t wa, std::uint64_t sb,
+                            std::uint64_t wb) {
+  std::uint64_t d = sa - sb;
+  Magnitude r{d, wa};
+#if defined(__x86_64__)
+  __asm__(
+      "negq %[m]\n\t"
+      "cmovsq %[d], %[m]\n\t"
+      "cmovnsq %[wb], %[word]"
+      : [m] "+&r"(r.magnitude), [word] "+r"(r.word)
+      : [d] "r"(d), [wb] "r"(wb)
+      : "cc");
+#else
+  if (sb > sa) r = {sb - sa, wb};
+#endif
+  return r;
+}
+
 // The leading zeros of 0 < n < 2^63. BSR is microcoded on some x86-64 CPUs and stalls
 // everything around it; the exponent of n as a double is exact once the bit below the
 // leading one is cleared, so that the conversion cannot round up to the next power of two.
@@ -176,22 +200,23 @@ inline int leadingZeros(std::uint64_t n) {
 #endif
 }
 
-// significand.extra rounded to nearest, ties to even, from the candidates significand,
-// significand + 1 and (significand + 1) with bit 0 cleared: a comparison and two
-// conditional moves, as the rounding bits are as good as random.
-inline std::uint64_t roundedSignificand(std::uint64_t significand, std::uint64_t extra,
-                                        std::uint64_t up, std::uint64_t upEven) {
+// significand.extra rounded to nearest, ties to even: the carry out of extra +
+// 2^63 - 1 + (significand & 1) is the one added, as a tie rounds up only an odd
+// significand. All ones rounded up wrap to zero.
+inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
 #if defined(__x86_64__)
+  std::uint64_t threshold = significand & 1;
   __asm__(
-      "cmpq %[half], %[extra]\n\t"
-      "cmovaq %[up], %[r]\n\t"
-      "cmoveq %[even], %[r]"
-      : [r] "+r"(significand)
-      : [extra] "r"(extra), [half] "r"(kHalf), [up] "r"(up), [even] "r"(upEven)
+      "addq %[halfLess], %[threshold]\n\t"
+      "addq %[extra], %[threshold]\n\t"
+      "adcq $0, %[r]"
+      : [r] "+r"(significand), [threshold] "+&r"(threshold)
+      : [extra] "r"(extra), [halfLess] "r"(kHalf - 1)
       : "cc");
   return significand;
 #else
-  return extra > kHalf ? up : extra == kHalf ? upEven : significand;
+  std::uint64_t threshold = kHalf - 1 + (significand & 1);
+  return significand + static_cast<std::uint64_t>(extra + threshold < extra);
 #endif
 }
 
@@ -216,86 +241,87 @@ inline std::uint64_t roundedSignificand(std::uint64_t significand, std::uint64_t
   // The result, built once at the end: one exit keeps it in registers.
   std::uint64_t significand = 0;
   std::uint64_t word = 0;
+  auto slow = [&] {
+    unsigned raised = 0;  // a local, so that the caller's flags never leave a register
+    Extended r = addSlow(sa, a.signExp, sb, b.signExp, (wb >> 15) != 0, raised);
+    flags |= raised;
+    return r;
+  };
   // Then a's exponent lies in 0x80..0x7F7F; the result's lies in 1..0x7FFD even after
   // the normalisation and the rounding carry.
   if ((static_cast<std::uint64_t>(eb - 0xBE) > 0x7F41u - 0xBEu) ||
       (static_cast<std::uint64_t>(ea - eb + 62) > 124u) ||
       (static_cast<std::int64_t>(sa & sb) >= 0)) [[unlikely]] {
-    unsigned raised = 0;  // a local, so that the caller's flags never leave a register
-    Extended r = addSlow(sa, a.signExp, sb, b.signExp, (wb >> 15) != 0, raised);
-    flags |= raised;
+    Extended r = slow();
     significand = r.significand;
     word = r.signExp;
   } else if (ea == eb) [[unlikely]] {
     // Equal exponents, both cases computed and one chosen by a mask, as the signs are
     // as good as random. A sum lies in [2^64, 2^65): one place down, its last bit alone
-    // decides the rounding (a tie: up when the kept part is odd). A difference is exact
-    // and normalised by counting its leading zeros; x - x is +0 to nearest. The
-    // exponent is at least 0xBE and at most 0x7F41, so either result is normal.
-    std::uint64_t opposite = ((wa ^ wb) >> 15) & 1;
+    // decides the rounding (a tie: up when the kept part is odd), and it never rounds
+    // up from all ones (that would take two significands of all ones, whose sum is
+    // even). A difference is exact and normalised by counting its leading zeros. The
+    // exponent is at least 0xBE and at most 0x7F41, so either result is normal. Equal
+    // significands (x - x is +0, x + x) take the general code.
+    std::uint64_t opposite = (wa ^ wb) >> 15;
     std::uint64_t total = sa + sb;  // 2^64 dropped
-    std::uint64_t sum = ((total >> 1) | kIntegerBit) + (total & (total >> 1) & 1);
-    std::uint64_t sumWord = wa + 1;
-    if (sum == 0) [[unlikely]] {  // all ones rounded up: the exponent carries again
-      sum = kIntegerBit;
-      ++sumWord;
+    std::uint64_t half = total >> 1;
+    std::uint64_t sum = (half | kIntegerBit) + (total & half & 1);
+    if (sa == sb) [[unlikely]] {
+      Extended r = slow();
+      significand = r.significand;
+      word = r.signExp;
+    } else {
+      Magnitude d = difference(sa, wa, sb, wb);
+      int zeros = leadingZeros(d.magnitude);
+      raiseInexactIf(total & (opposite ^ 1), flags);
+      significand = select(opposite, d.magnitude << zeros, sum);
+      word = select(opposite, d.word - static_cast<std::uint64_t>(zeros), wa + 1);
     }
-    // |sa - sb| and the larger's word with a mask, not a branch.
-    std::uint64_t bLarger = 0 - static_cast<std::uint64_t>(sa < sb);
-    std::uint64_t difference = ((sa - sb) ^ bLarger) - bLarger;
-    int zeros = leadingZeros(difference | 1);
-    std::uint64_t differenceWord =
-        select(difference, (wa ^ ((wa ^ wb) & bLarger)) - static_cast<std::uint64_t>(zeros), 0);
-    raiseInexactIf(total & (opposite ^ 1), flags);
-    significand = select(opposite, difference << zeros, sum);
-    word = select(opposite, differenceWord, sumWord);
   } else {
     std::uint64_t opposite = (wa ^ wb) >> 15;
-    Ordered o = orderByExponent(sa, wa, ea, sb, wb, eb);
-    // larger * 2^63 + or - smaller * 2^(63 - distance): the smaller shifted right by
-    // distance + 1 = 64 - lowCount (the count modulo 64), left by lowCount for its low
-    // word. Opposite signs add the inverted words plus one, the one going into bit 0
-    // of larger's low word, which is zero.
+    Ordered o = orderByExponent(sa, wa, sb, wb, ea - eb);
+    // larger * 2^64 + or - smaller * 2^(64 - distance), in two words: the smaller's
+    // high word is it shifted right by the distance, its low word it shifted left by
+    // 64 - distance (the count modulo 64). Opposite signs add the inverted words plus
+    // one, the one going into the larger's low word, which is zero.
     std::uint64_t invert = 0 - opposite;
-    std::uint64_t hi = o.larger >> 1;
-    std::uint64_t lo = (o.larger << 63) | opposite;
-    addWords(hi, lo, (o.smaller >> ((0 - o.lowCount) & 63)) ^ invert,
-             (o.smaller << (o.lowCount & 63)) ^ invert);
-    if (hi < (std::uint64_t{1} << 61)) [[unlikely]] {
-      // Opposite signs one apart with cancellation: 2 larger - smaller < 2^63 is exact
-      // and not zero, its first bit is at most 2^61 in hi.
-      if (hi != 0) {
-        int zeros = leadingZeros(hi);
-        significand = (hi << zeros) | (lo >> (64 - zeros));
-        word = o.word + 1 - static_cast<std::uint64_t>(zeros);
-      } else {  // 2 larger - smaller < 4: lo is 2^62, 2^63 or 3 * 2^62
-        int zeros = leadingZeros(lo >> 1) - 1;
-        significand = lo << zeros;
-        word = o.word - 63 - static_cast<std::uint64_t>(zeros);
-      }
-    } else {
-      // The leading bit is one of the top three of hi, whose top two bits `top` give
-      // the shift (2, 1, 0, 0) that brings it to bit 63. Mostly it is bit 62: a sum
-      // without carry, or a difference of operands two or more apart without borrow
-      // from the top. That shift by a constant is taken for granted; the others, which
-      // a predictor learns where they are common (equal exponents), fix it up.
-      std::uint64_t unrounded = (hi << 1) | (lo >> 63);
-      std::uint64_t extra = lo << 1;
-      word = o.word;
-      if ((hi >> 62) != 1) [[unlikely]] {
-        std::uint64_t top = hi >> 62;
-        std::uint64_t shift = 2u >> top;
-        unrounded = (hi << shift) | ((lo >> 62) >> top);
-        extra = lo << shift;
-        word = o.word + 1 - shift;
-      }
-      raiseInexactIf(extra, flags);
-      std::uint64_t up = unrounded + 1;
-      significand = roundedSignificand(unrounded, extra, up, up & ~1ULL);
-      if (significand == 0) [[unlikely]] {  // all ones rounded up: the exponent carries
-        significand = kIntegerBit;
+    std::uint64_t hi = o.larger;
+    std::uint64_t lo = opposite;
+    addWords(hi, lo, (o.smaller >> (o.distance & 63)) ^ invert,
+             (o.smaller << ((0 - o.distance) & 63)) ^ invert);
+    word = o.word;
+    if (static_cast<std::int64_t>(hi) >= 0) [[unlikely]] {
+      // Mostly the sum's leading bit is bit 63 of hi, as the larger's: a sum without
+      // carry, or a difference without borrow from the top. A sum that carried out of
+      // the two words goes one place down (the last bit of lo, shifted out, is zero: the
+      // distance is at least one); a difference, one place up. Only a difference of
+      // operands one apart can lose more: then 2 larger - smaller < 2^63 is exact (lo
+      // is 0 or 2^63) and not zero.
+      if (opposite == 0) {
+        lo = (hi << 63) | (lo >> 1);
+        hi = (hi >> 1) | kIntegerBit;
         ++word;
+      } else if ((hi >> 62) != 0) {
+        hi = (hi << 1) | (lo >> 63);
+        lo <<= 1;
+        --word;
+      } else if (hi != 0) {
+        int zeros = leadingZeros(hi);  // 2 or more
+        hi = (hi << zeros) | (lo >> (64 - zeros));
+        lo = 0;
+        word -= static_cast<std::uint64_t>(zeros);
+      } else {  // lo is 2^63
+        hi = lo;
+        lo = 0;
+        word -= 64;
       }
+    }
+    raiseInexactIf(lo, flags);
+    significand = roundedUp(hi, lo);
+    if (significand == 0) [[unlikely]] {  // all ones rounded up: the exponent carries
+      significand = kIntegerBit;
+      ++word;
     }
   }
   return Extended::fromBits(static_cast<std::uint16_t>(word), significand);
