@@ -205,13 +205,13 @@ inline int leadingZeros(std::uint64_t n) {
 // significand. All ones rounded up wrap to zero.
 inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
 #if defined(__x86_64__)
-  std::uint64_t threshold = significand & 1;
+  std::uint64_t threshold = kHalf - 1;
   __asm__(
-      "addq %[halfLess], %[threshold]\n\t"
-      "addq %[extra], %[threshold]\n\t"
+      "btq $0, %[r]\n\t"  // the last bit into the carry
+      "adcq %[extra], %[threshold]\n\t"
       "adcq $0, %[r]"
-      : [r] "+r"(significand), [threshold] "+&r"(threshold)
-      : [extra] "r"(extra), [halfLess] "r"(kHalf - 1)
+      : [r] "+r"(significand), [threshold] "+r"(threshold)
+      : [extra] "r"(extra)
       : "cc");
   return significand;
 #else
@@ -226,51 +226,56 @@ inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
 // zeros. Otherwise the operands are ordered by exponent, the smaller one is aligned
 // into a 128-bit window below the larger one and added or, for opposite signs,
 // subtracted as its two's complement. The window holds every bit of both, so the sum
-// is exact before the one rounding; it normalises by at most two places, found from
-// its top two bits, unless opposite signs one apart cancel (exact again, and rare).
+// is exact before the one rounding; mostly it is normalised already, else by one
+// place, unless opposite signs one apart cancel (exact again, and rare).
 // Word by word: 128-bit temporaries would go through memory.
 [[gnu::always_inline]] inline Extended addSigned(Extended a, Extended b, unsigned flip,
                                                  unsigned& flags) {
   // Sign/exponent words, b's with the sign it is added with (`flip` is 0 or 8000).
   std::uint64_t wa = a.signExp;
   std::uint64_t wb = b.signExp ^ flip;
+#if defined(__x86_64__)
+  // As 64-bit values from here on: the compiler would otherwise keep them as 16-bit
+  // words and widen them again before each use.
+  __asm__("" : "+r"(wa), "+r"(wb));
+#endif
   std::int64_t ea = static_cast<std::int64_t>(wa & 0x7FFFu);
   std::int64_t eb = static_cast<std::int64_t>(wb & 0x7FFFu);
   std::uint64_t sa = a.significand;
   std::uint64_t sb = b.significand;
+  std::uint64_t opposite = (wa ^ wb) >> 15;
   // The result, built once at the end: one exit keeps it in registers.
   std::uint64_t significand = 0;
   std::uint64_t word = 0;
-  auto slow = [&] {
+  // The general code for x + y, y's word `wy` as stored and `negativeY` the sign it
+  // is added with.
+  auto slow = [&](std::uint64_t sx, std::uint64_t wx, std::uint64_t sy, std::uint64_t wy,
+                  bool negativeY) {
     unsigned raised = 0;  // a local, so that the caller's flags never leave a register
-    Extended r = addSlow(sa, a.signExp, sb, b.signExp, (wb >> 15) != 0, raised);
+    Extended r = addSlow(sx, static_cast<unsigned>(wx), sy, static_cast<unsigned>(wy), negativeY,
+                         raised);
     flags |= raised;
-    return r;
-  };
-  // Then a's exponent lies in 0x80..0x7F7F; the result's lies in 1..0x7FFD even after
-  // the normalisation and the rounding carry.
-  if ((static_cast<std::uint64_t>(eb - 0xBE) > 0x7F41u - 0xBEu) ||
-      (static_cast<std::uint64_t>(ea - eb + 62) > 124u) ||
-      (static_cast<std::int64_t>(sa & sb) >= 0)) [[unlikely]] {
-    Extended r = slow();
     significand = r.significand;
     word = r.signExp;
+  };
+  // Then, with a's exponent at most 62 from b's (tested once they are ordered), the
+  // result's exponent lies in 1..0x7FFD even after the normalisation and the rounding
+  // carry.
+  if ((static_cast<std::uint64_t>(eb - 0xBE) > 0x7F41u - 0xBEu) ||
+      (static_cast<std::int64_t>(sa & sb) >= 0)) [[unlikely]] {
+    slow(sa, wa, sb, wb ^ flip, (wb >> 15) != 0);
   } else if (ea == eb) [[unlikely]] {
     // Equal exponents, both cases computed and one chosen by a mask, as the signs are
     // as good as random. A sum lies in [2^64, 2^65): one place down, its last bit alone
     // decides the rounding (a tie: up when the kept part is odd), and it never rounds
     // up from all ones (that would take two significands of all ones, whose sum is
-    // even). A difference is exact and normalised by counting its leading zeros. The
-    // exponent is at least 0xBE and at most 0x7F41, so either result is normal. Equal
+    // even). A difference is exact and normalised by counting its leading zeros. Equal
     // significands (x - x is +0, x + x) take the general code.
-    std::uint64_t opposite = (wa ^ wb) >> 15;
     std::uint64_t total = sa + sb;  // 2^64 dropped
     std::uint64_t half = total >> 1;
     std::uint64_t sum = (half | kIntegerBit) + (total & half & 1);
     if (sa == sb) [[unlikely]] {
-      Extended r = slow();
-      significand = r.significand;
-      word = r.signExp;
+      slow(sa, wa, sb, wb ^ flip, (wb >> 15) != 0);
     } else {
       Magnitude d = difference(sa, wa, sb, wb);
       int zeros = leadingZeros(d.magnitude);
@@ -279,49 +284,56 @@ inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
       word = select(opposite, d.word - static_cast<std::uint64_t>(zeros), wa + 1);
     }
   } else {
-    std::uint64_t opposite = (wa ^ wb) >> 15;
     Ordered o = orderByExponent(sa, wa, sb, wb, ea - eb);
-    // larger * 2^64 + or - smaller * 2^(64 - distance), in two words: the smaller's
-    // high word is it shifted right by the distance, its low word it shifted left by
-    // 64 - distance (the count modulo 64). Opposite signs add the inverted words plus
-    // one, the one going into the larger's low word, which is zero.
-    std::uint64_t invert = 0 - opposite;
-    std::uint64_t hi = o.larger;
-    std::uint64_t lo = opposite;
-    addWords(hi, lo, (o.smaller >> (o.distance & 63)) ^ invert,
-             (o.smaller << ((0 - o.distance) & 63)) ^ invert);
-    word = o.word;
-    if (static_cast<std::int64_t>(hi) >= 0) [[unlikely]] {
-      // Mostly the sum's leading bit is bit 63 of hi, as the larger's: a sum without
-      // carry, or a difference without borrow from the top. A sum that carried out of
-      // the two words goes one place down (the last bit of lo, shifted out, is zero: the
-      // distance is at least one); a difference, one place up. Only a difference of
-      // operands one apart can lose more: then 2 larger - smaller < 2^63 is exact (lo
-      // is 0 or 2^63) and not zero.
-      if (opposite == 0) {
-        lo = (hi << 63) | (lo >> 1);
-        hi = (hi >> 1) | kIntegerBit;
-        ++word;
-      } else if ((hi >> 62) != 0) {
-        hi = (hi << 1) | (lo >> 63);
-        lo <<= 1;
-        --word;
-      } else if (hi != 0) {
-        int zeros = leadingZeros(hi);  // 2 or more
-        hi = (hi << zeros) | (lo >> (64 - zeros));
-        lo = 0;
-        word -= static_cast<std::uint64_t>(zeros);
-      } else {  // lo is 2^63
-        hi = lo;
-        lo = 0;
-        word -= 64;
+    if (o.distance > 62) [[unlikely]] {
+      // The larger plus the smaller: the same sum, from the values at hand (b is normal,
+      // so the order does not matter even when a is not: a NaN or an infinity is the
+      // larger, a denormal the smaller, and no NaN's sign is in question).
+      std::uint64_t smallerWord = (o.word ^ (opposite << 15)) - o.distance;
+      slow(o.larger, o.word, o.smaller, smallerWord, (smallerWord >> 15) != 0);
+    } else {
+      // larger * 2^64 + or - smaller * 2^(64 - distance), in two words: the smaller's
+      // high word is it shifted right by the distance, its low word it shifted left by
+      // 64 - distance (the count modulo 64). Opposite signs add the inverted words plus
+      // one, the one going into the larger's low word, which is zero.
+      std::uint64_t invert = 0 - opposite;
+      std::uint64_t hi = o.larger;
+      std::uint64_t lo = opposite;
+      addWords(hi, lo, (o.smaller >> (o.distance & 63)) ^ invert,
+               (o.smaller << ((0 - o.distance) & 63)) ^ invert);
+      word = o.word;
+      if (static_cast<std::int64_t>(hi) >= 0) [[unlikely]] {
+        // Mostly the sum's leading bit is bit 63 of hi, as the larger's: a sum without
+        // carry, or a difference without borrow from the top. A sum that carried out of
+        // the two words goes one place down (the last bit of lo, shifted out, is zero:
+        // the distance is at least one); a difference, one place up. Only a difference
+        // of operands one apart can lose more: then 2 larger - smaller < 2^63 is exact
+        // (lo is 0 or 2^63) and not zero.
+        if (opposite == 0) {
+          lo = (hi << 63) | (lo >> 1);
+          hi = (hi >> 1) | kIntegerBit;
+          ++word;
+        } else if ((hi >> 62) != 0) {
+          hi = (hi << 1) | (lo >> 63);
+          lo <<= 1;
+          --word;
+        } else if (hi != 0) {
+          int zeros = leadingZeros(hi);  // 2 or more
+          hi = (hi << zeros) | (lo >> (64 - zeros));
+          lo = 0;
+          word -= static_cast<std::uint64_t>(zeros);
+        } else {  // lo is 2^63
+          hi = lo;
+          lo = 0;
+          word -= 64;
+        }
       }
-    }
-    raiseInexactIf(lo, flags);
-    significand = roundedUp(hi, lo);
-    if (significand == 0) [[unlikely]] {  // all ones rounded up: the exponent carries
-      significand = kIntegerBit;
-      ++word;
+      raiseInexactIf(lo, flags);
+      significand = roundedUp(hi, lo);
+      if (significand == 0) [[unlikely]] {  // all ones rounded up: the exponent carries
+        significand = kIntegerBit;
+        ++word;
+      }
     }
   }
   return Extended::fromBits(static_cast<std::uint16_t>(word), significand);
