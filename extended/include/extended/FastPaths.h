@@ -134,20 +134,6 @@ inline Ordered orderByExponent(std::uint64_t sa, std::uint64_t wa, std::uint64_t
   return r;
 }
 
-// `ifSet` when `condition` is not zero, else `otherwise`: a conditional move, where the
-// compiler would often branch.
-inline std::uint64_t select(std::uint64_t condition, std::uint64_t ifSet, std::uint64_t otherwise) {
-#if defined(__x86_64__)
-  __asm__("testq %[c], %[c]\n\tcmovneq %[s], %[r]"
-          : [r] "+r"(otherwise)
-          : [c] "r"(condition), [s] "r"(ifSet)
-          : "cc");
-  return otherwise;
-#else
-  return condition != 0 ? ifSet : otherwise;
-#endif
-}
-
 // flags | kInexact when `extra` is not zero: a test and a conditional move, no branch.
 inline void raiseInexactIf(std::uint64_t extra, unsigned& flags) {
 #if defined(__x86_64__)
@@ -161,17 +147,15 @@ inline void raiseInexactIf(std::uint64_t extra, unsigned& flags) {
 #endif
 }
 
-// |sa - sb| for significands that differ, and the sign/exponent word of the larger
-// one: a subtraction, a negation and conditional moves on its flags (-(sa - sb) is
-// negative when a's is the larger).
+// |sa - sb| from d = sa - sb, not zero, and the sign/exponent word of the larger
+// significand: a negation and conditional moves on its flags (-d is negative when
+// a's is the larger).
 struct Magnitude {
   std::uint64_t magnitude;
   std::uint64_t word;
 };
 
-inline Magnitude difference(std::uint64_t sa, std::uint64_t wa, std::uint64_t sb,
-                            std::uint64_t wb) {
-  std::uint64_t d = sa - sb;
+inline Magnitude magnitude(std::uint64_t d, std::uint64_t wa, std::uint64_t wb) {
   Magnitude r{d, wa};
 #if defined(__x86_64__)
   __asm__(
@@ -182,21 +166,46 @@ inline Magnitude difference(std::uint64_t sa, std::uint64_t wa, std::uint64_t sb
       : [d] "r"(d), [wb] "r"(wb)
       : "cc");
 #else
-  if (sb > sa) r = {sb - sa, wb};
+  if (static_cast<std::int64_t>(d) < 0) r = {0 - d, wb};
 #endif
   return r;
+}
+
+// The sum or, for opposite signs, the difference of equal exponents with its word, and
+// the flags with inexact raised for an odd sum: one test and conditional moves.
+inline void selectEqual(std::uint64_t opposite, std::uint64_t& significand, std::uint64_t& word,
+                        unsigned& flags, std::uint64_t difference, std::uint64_t differenceWord,
+                        unsigned oddSumFlags) {
+#if defined(__x86_64__)
+  __asm__(
+      "testq %[opposite], %[opposite]\n\t"
+      "cmovneq %[difference], %[significand]\n\t"
+      "cmovneq %[differenceWord], %[word]\n\t"
+      "cmovel %[oddSumFlags], %[flags]"
+      : [significand] "+r"(significand), [word] "+r"(word), [flags] "+r"(flags)
+      : [opposite] "r"(opposite), [difference] "r"(difference),
+        [differenceWord] "r"(differenceWord), [oddSumFlags] "r"(oddSumFlags)
+      : "cc");
+#else
+  if (opposite != 0) {
+    significand = difference;
+    word = differenceWord;
+  } else {
+    flags = oddSumFlags;
+  }
+#endif
 }
 
 // The leading zeros of 0 < n < 2^63. BSR is microcoded on some x86-64 CPUs and stalls
 // everything around it; the exponent of n as a double is exact once the bit below the
 // leading one is cleared, so that the conversion cannot round up to the next power of two.
-inline int leadingZeros(std::uint64_t n) {
+inline std::uint64_t leadingZeros(std::uint64_t n) {
 #if defined(__x86_64__)
   std::uint64_t m = n & ~(n >> 1);
   auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(m)));
-  return 1086 - static_cast<int>(bits >> 52);  // 1023 + 63 - exponent
+  return 1086 - (bits >> 52);  // 1023 + 63 - exponent
 #else
-  return __builtin_clzll(n);
+  return static_cast<std::uint64_t>(__builtin_clzll(n));
 #endif
 }
 
@@ -205,13 +214,12 @@ inline int leadingZeros(std::uint64_t n) {
 // significand. All ones rounded up wrap to zero.
 inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
 #if defined(__x86_64__)
-  std::uint64_t threshold = kHalf - 1;
   __asm__(
       "btq $0, %[r]\n\t"  // the last bit into the carry
-      "adcq %[extra], %[threshold]\n\t"
+      "adcq %[halfLess], %[extra]\n\t"
       "adcq $0, %[r]"
-      : [r] "+r"(significand), [threshold] "+r"(threshold)
-      : [extra] "r"(extra)
+      : [r] "+r"(significand), [extra] "+r"(extra)
+      : [halfLess] "r"(kHalf - 1)
       : "cc");
   return significand;
 #else
@@ -233,17 +241,22 @@ inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
                                                  unsigned& flags) {
   // Sign/exponent words, b's with the sign it is added with (`flip` is 0 or 8000).
   std::uint64_t wa = a.signExp;
-  std::uint64_t wb = b.signExp ^ flip;
+  std::uint64_t wb = b.signExp;
 #if defined(__x86_64__)
   // As 64-bit values from here on: the compiler would otherwise keep them as 16-bit
   // words and widen them again before each use.
   __asm__("" : "+r"(wa), "+r"(wb));
 #endif
+  wb ^= flip;
   std::int64_t ea = static_cast<std::int64_t>(wa & 0x7FFFu);
   std::int64_t eb = static_cast<std::int64_t>(wb & 0x7FFFu);
   std::uint64_t sa = a.significand;
   std::uint64_t sb = b.significand;
   std::uint64_t opposite = (wa ^ wb) >> 15;
+#if defined(__x86_64__)
+  // Then the compiler keeps opposite alone, not wa ^ wb beside it for opposite << 15.
+  __asm__("" : "+r"(opposite));
+#endif
   // The result, built once at the end: one exit keeps it in registers.
   std::uint64_t significand = 0;
   std::uint64_t word = 0;
@@ -252,8 +265,8 @@ inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
   auto slow = [&](std::uint64_t sx, std::uint64_t wx, std::uint64_t sy, std::uint64_t wy,
                   bool negativeY) {
     unsigned raised = 0;  // a local, so that the caller's flags never leave a register
-    Extended r = addSlow(sx, static_cast<unsigned>(wx), sy, static_cast<unsigned>(wy), negativeY,
-                         raised);
+    Extended r =
+        addSlow(sx, static_cast<unsigned>(wx), sy, static_cast<unsigned>(wy), negativeY, raised);
     flags |= raised;
     significand = r.significand;
     word = r.signExp;
@@ -273,15 +286,16 @@ inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
     // significands (x - x is +0, x + x) take the general code.
     std::uint64_t total = sa + sb;  // 2^64 dropped
     std::uint64_t half = total >> 1;
-    std::uint64_t sum = (half | kIntegerBit) + (total & half & 1);
-    if (sa == sb) [[unlikely]] {
+    std::uint64_t d = sa - sb;
+    if (d == 0) [[unlikely]] {
       slow(sa, wa, sb, wb ^ flip, (wb >> 15) != 0);
     } else {
-      Magnitude d = difference(sa, wa, sb, wb);
-      int zeros = leadingZeros(d.magnitude);
-      raiseInexactIf(total & (opposite ^ 1), flags);
-      significand = select(opposite, d.magnitude << zeros, sum);
-      word = select(opposite, d.word - static_cast<std::uint64_t>(zeros), wa + 1);
+      Magnitude m = magnitude(d, wa, wb);
+      std::uint64_t zeros = leadingZeros(m.magnitude);
+      significand = (half | kIntegerBit) + (total & half & 1);
+      word = wa + 1;
+      selectEqual(opposite, significand, word, flags, m.magnitude << zeros, m.word - zeros,
+                  flags | static_cast<unsigned>(total & 1) * kInexact);
     }
   } else {
     Ordered o = orderByExponent(sa, wa, sb, wb, ea - eb);
@@ -318,10 +332,10 @@ inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
           lo <<= 1;
           --word;
         } else if (hi != 0) {
-          int zeros = leadingZeros(hi);  // 2 or more
+          std::uint64_t zeros = leadingZeros(hi);  // 2 or more
           hi = (hi << zeros) | (lo >> (64 - zeros));
           lo = 0;
-          word -= static_cast<std::uint64_t>(zeros);
+          word -= zeros;
         } else {  // lo is 2^63
           hi = lo;
           lo = 0;
