@@ -209,22 +209,28 @@ inline std::uint64_t leadingZeros(std::uint64_t n) {
 #endif
 }
 
-// significand.extra rounded to nearest, ties to even: the carry out of extra +
-// 2^63 - 1 + (significand & 1) is the one added, as a tie rounds up only an odd
-// significand. All ones rounded up wrap to zero.
-inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
+// significand.extra rounded to nearest, ties to even, in place: the carry out of
+// extra + 2^63 - 1 + (significand & 1) is the one added, as a tie rounds up only an odd
+// significand. True when all ones rounded up wrapped to zero (x86-64: a jump on the
+// last addition's zero flag, where a test would follow it).
+inline bool roundUpWraps(std::uint64_t& significand, std::uint64_t extra) {
 #if defined(__x86_64__)
-  __asm__(
+  __asm__ goto(
       "btq $0, %[r]\n\t"  // the last bit into the carry
       "adcq %[halfLess], %[extra]\n\t"
-      "adcq $0, %[r]"
+      "adcq $0, %[r]\n\t"
+      "jz %l[wrapped]"
       : [r] "+r"(significand), [extra] "+r"(extra)
       : [halfLess] "r"(kHalf - 1)
-      : "cc");
-  return significand;
+      : "cc"
+      : wrapped);
+  return false;
+wrapped:
+  return true;
 #else
   std::uint64_t threshold = kHalf - 1 + (significand & 1);
-  return significand + static_cast<std::uint64_t>(extra + threshold < extra);
+  significand += static_cast<std::uint64_t>(extra + threshold < extra);
+  return significand == 0;
 #endif
 }
 
@@ -343,8 +349,8 @@ inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
         }
       }
       raiseInexactIf(lo, flags);
-      significand = roundedUp(hi, lo);
-      if (significand == 0) [[unlikely]] {  // all ones rounded up: the exponent carries
+      significand = hi;
+      if (roundUpWraps(significand, lo)) [[unlikely]] {  // the exponent carries
         significand = kIntegerBit;
         ++word;
       }
