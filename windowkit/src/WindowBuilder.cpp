@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "FirstExposure.h"
 #include "Label.h"
 #include "PushButton.h"
 #include "ReturnPressesButton.h"
@@ -187,7 +188,8 @@ QSize textSize(const QLabel& label) {
 }
 
 // Lets every label of its window grow to its whole text when the window is first
-// shown, then leaves.
+// shown, then leaves: the labels are fitted when the window is first exposed, before
+// it is painted, so that the window goes to the screen without waiting for its text.
 class LabelFitter final : public QObject {
  public:
   explicit LabelFitter(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
@@ -195,18 +197,23 @@ class LabelFitter final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched == parent()) {
       auto* window = static_cast<QWidget*>(watched);
-      for (QLabel* label : window->findChildren<QLabel*>()) {
-        // The labels of a window it owns (a dialog) wait for that window's own showing.
-        if (label->text().isEmpty() || label->window() != window) continue;
-        auto* fitted = dynamic_cast<Label*>(label);
-        const QSize hint = fitted != nullptr ? fitted->fitText() : textSize(*label);
-        label->resize(std::max(label->width(), hint.width()),
-                      std::max(label->height(), hint.height()));
-      }
       watched->removeEventFilter(this);
+      atFirstExposure(*window, [window] { fitLabels(*window); });
       deleteLater();
     }
     return false;
+  }
+
+ private:
+  static void fitLabels(QWidget& window) {
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+      // The labels of a window it owns (a dialog) wait for that window's own showing.
+      if (label->text().isEmpty() || label->window() != &window) continue;
+      auto* fitted = dynamic_cast<Label*>(label);
+      const QSize hint = fitted != nullptr ? fitted->fitText() : textSize(*label);
+      label->resize(std::max(label->width(), hint.width()),
+                    std::max(label->height(), hint.height()));
+    }
   }
 };
 
