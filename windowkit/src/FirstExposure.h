@@ -8,9 +8,8 @@
 
 namespace windowkit {
 
-// Runs `action` when the window of `widget` is first exposed (before that exposure is
-// painted), or at once when it is exposed already. Needs the window's native window,
-// which Qt has made by the time the window sends its Show events.
+// Runs `action` when the window of `widget` is first exposed, before that exposure is
+// painted: at once if it is exposed already, else from the event loop.
 void atFirstExposure(QWidget& widget, std::function<void()> action);
 
 }  // namespace windowkit
