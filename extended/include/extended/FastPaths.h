@@ -99,55 +99,39 @@ inline void addWords(std::uint64_t& hi, std::uint64_t& lo, std::uint64_t addHi,
 #endif
 }
 
-// The operands of the fast path of FADD and FSUB ordered by exponent (equal exponents
-// keep a first): the larger significand, the smaller one, the larger's sign/exponent
-// word, and the shift count 63 - distance of the smaller's low word. A comparison and
-// conditional moves: on mixed data no predictor learns the order, and the compiler
-// would turn a selection on a condition into a branch.
+// The operands of the fast path of FADD and FSUB ordered by exponent, which differ:
+// the larger significand, the smaller one, the larger's sign/exponent word, and the
+// distance. One negation and conditional moves on its flags: on mixed data no
+// predictor learns the order, and the compiler would turn a selection on a condition
+// into a branch.
 struct Ordered {
   std::uint64_t larger;
   std::uint64_t smaller;
   std::uint64_t word;
-  std::uint64_t lowCount;
+  std::uint64_t distance;
 };
 
-inline Ordered orderByExponent(std::uint64_t sa, std::uint64_t wa, std::int64_t ea,
-                               std::uint64_t sb, std::uint64_t wb, std::int64_t eb) {
-  // The count modulo 64 (all a shift uses): 63 - distance is ~difference when a's
-  // exponent is the larger, difference - 1 when b's is.
-  auto difference = static_cast<std::uint64_t>(ea - eb);
-  Ordered r{sa, sb, wa, ~difference};
+inline Ordered orderByExponent(std::uint64_t sa, std::uint64_t wa, std::uint64_t sb,
+                               std::uint64_t wb, std::int64_t difference) {
+  Ordered r{sa, sb, wa, static_cast<std::uint64_t>(difference)};
 #if defined(__x86_64__)
-  // The sign of the difference orders the exponents: two values fewer kept at once.
-  std::uint64_t countB = difference - 1;
+  // -difference is positive when b's exponent is the larger; the distance is the
+  // one of difference and -difference that is positive (they differ from zero). The
+  // larger takes b's significand before the smaller takes a's in b's register.
   __asm__(
-      "testq %[difference], %[difference]\n\t"
-      "cmovsq %[sb], %[larger]\n\t"
-      "cmovsq %[sa], %[smaller]\n\t"
-      "cmovsq %[wb], %[word]\n\t"
-      "cmovsq %[countB], %[count]"
+      "negq %[distance]\n\t"
+      "cmovsq %[difference], %[distance]\n\t"
+      "cmovnsq %[smaller], %[larger]\n\t"
+      "cmovnsq %[sa], %[smaller]\n\t"
+      "cmovnsq %[wb], %[word]"
       : [larger] "+&r"(r.larger), [smaller] "+&r"(r.smaller), [word] "+r"(r.word),
-        [count] "+r"(r.lowCount)
-      : [difference] "r"(difference), [sa] "r"(sa), [sb] "r"(sb), [wb] "r"(wb), [countB] "r"(countB)
+        [distance] "+&r"(r.distance)
+      : [difference] "r"(difference), [sa] "r"(sa), [wb] "r"(wb)
       : "cc");
 #else
-  if (ea < eb) r = {sb, sa, wb, difference - 1};
+  if (difference < 0) r = {sb, sa, wb, static_cast<std::uint64_t>(-difference)};
 #endif
   return r;
-}
-
-// `ifSet` when `condition` is not zero, else `otherwise`: a conditional move, where the
-// compiler would often branch.
-inline std::uint64_t select(std::uint64_t condition, std::uint64_t ifSet, std::uint64_t otherwise) {
-#if defined(__x86_64__)
-  __asm__("testq %[c], %[c]\n\tcmovneq %[s], %[r]"
-          : [r] "+r"(otherwise)
-          : [c] "r"(condition), [s] "r"(ifSet)
-          : "cc");
-  return otherwise;
-#else
-  return condition != 0 ? ifSet : otherwise;
-#endif
 }
 
 // flags | kInexact when `extra` is not zero: a test and a conditional move, no branch.
@@ -163,35 +147,84 @@ inline void raiseInexactIf(std::uint64_t extra, unsigned& flags) {
 #endif
 }
 
-// The leading zeros of 0 < n < 2^63. BSR is microcoded on some x86-64 CPUs and stalls
-// everything around it; the exponent of n as a double is exact once the bit below the
-// leading one is cleared, so that the conversion cannot round up to the next power of two.
-inline int leadingZeros(std::uint64_t n) {
+// |sa - sb| from d = sa - sb, not zero, and the sign/exponent word of the larger
+// significand: a negation and conditional moves on its flags (-d is negative when
+// a's is the larger).
+struct Magnitude {
+  std::uint64_t magnitude;
+  std::uint64_t word;
+};
+
+inline Magnitude magnitude(std::uint64_t d, std::uint64_t wa, std::uint64_t wb) {
+  Magnitude r{d, wa};
 #if defined(__x86_64__)
-  std::uint64_t m = n & ~(n >> 1);
-  auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(m)));
-  return 1086 - static_cast<int>(bits >> 52);  // 1023 + 63 - exponent
+  __asm__(
+      "negq %[m]\n\t"
+      "cmovsq %[d], %[m]\n\t"
+      "cmovnsq %[wb], %[word]"
+      : [m] "+&r"(r.magnitude), [word] "+r"(r.word)
+      : [d] "r"(d), [wb] "r"(wb)
+      : "cc");
 #else
-  return __builtin_clzll(n);
+  if (static_cast<std::int64_t>(d) < 0) r = {0 - d, wb};
+#endif
+  return r;
+}
+
+// The sum or, for opposite signs, the difference of equal exponents with its word, and
+// the flags with inexact raised for an odd sum: one test and conditional moves.
+inline void selectEqual(std::uint64_t opposite, std::uint64_t& significand, std::uint64_t& word,
+                        unsigned& flags, std::uint64_t difference, std::uint64_t differenceWord,
+                        unsigned oddSumFlags) {
+#if defined(__x86_64__)
+  __asm__(
+      "testq %[opposite], %[opposite]\n\t"
+      "cmovneq %[difference], %[significand]\n\t"
+      "cmovneq %[differenceWord], %[word]\n\t"
+      "cmovel %[oddSumFlags], %[flags]"
+      : [significand] "+r"(significand), [word] "+r"(word), [flags] "+r"(flags)
+      : [opposite] "r"(opposite), [difference] "r"(difference),
+        [differenceWord] "r"(differenceWord), [oddSumFlags] "r"(oddSumFlags)
+      : "cc");
+#else
+  if (opposite != 0) {
+    significand = difference;
+    word = differenceWord;
+  } else {
+    flags = oddSumFlags;
+  }
 #endif
 }
 
-// significand.extra rounded to nearest, ties to even, from the candidates significand,
-// significand + 1 and (significand + 1) with bit 0 cleared: a comparison and two
-// conditional moves, as the rounding bits are as good as random.
-inline std::uint64_t roundedSignificand(std::uint64_t significand, std::uint64_t extra,
-                                        std::uint64_t up, std::uint64_t upEven) {
+// The leading zeros of 0 < n < 2^63. BSR is microcoded on some x86-64 CPUs and stalls
+// everything around it; the exponent of n as a double is exact once the bit below the
+// leading one is cleared, so that the conversion cannot round up to the next power of two.
+inline std::uint64_t leadingZeros(std::uint64_t n) {
+#if defined(__x86_64__)
+  std::uint64_t m = n & ~(n >> 1);
+  auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(m)));
+  return 1086 - (bits >> 52);  // 1023 + 63 - exponent
+#else
+  return static_cast<std::uint64_t>(__builtin_clzll(n));
+#endif
+}
+
+// significand.extra rounded to nearest, ties to even: the carry out of extra +
+// 2^63 - 1 + (significand & 1) is the one added, as a tie rounds up only an odd
+// significand. All ones rounded up wrap to zero.
+inline std::uint64_t roundedUp(std::uint64_t significand, std::uint64_t extra) {
 #if defined(__x86_64__)
   __asm__(
-      "cmpq %[half], %[extra]\n\t"
-      "cmovaq %[up], %[r]\n\t"
-      "cmoveq %[even], %[r]"
-      : [r] "+r"(significand)
-      : [extra] "r"(extra), [half] "r"(kHalf), [up] "r"(up), [even] "r"(upEven)
+      "btq $0, %[r]\n\t"  // the last bit into the carry
+      "adcq %[halfLess], %[extra]\n\t"
+      "adcq $0, %[r]"
+      : [r] "+r"(significand), [extra] "+r"(extra)
+      : [halfLess] "r"(kHalf - 1)
       : "cc");
   return significand;
 #else
-  return extra > kHalf ? up : extra == kHalf ? upEven : significand;
+  std::uint64_t threshold = kHalf - 1 + (significand & 1);
+  return significand + static_cast<std::uint64_t>(extra + threshold < extra);
 #endif
 }
 
@@ -201,97 +234,116 @@ inline std::uint64_t roundedSignificand(std::uint64_t significand, std::uint64_t
 // zeros. Otherwise the operands are ordered by exponent, the smaller one is aligned
 // into a 128-bit window below the larger one and added or, for opposite signs,
 // subtracted as its two's complement. The window holds every bit of both, so the sum
-// is exact before the one rounding; it normalises by at most two places, found from
-// its top two bits, unless opposite signs one apart cancel (exact again, and rare).
+// is exact before the one rounding; mostly it is normalised already, else by one
+// place, unless opposite signs one apart cancel (exact again, and rare).
 // Word by word: 128-bit temporaries would go through memory.
 [[gnu::always_inline]] inline Extended addSigned(Extended a, Extended b, unsigned flip,
                                                  unsigned& flags) {
   // Sign/exponent words, b's with the sign it is added with (`flip` is 0 or 8000).
   std::uint64_t wa = a.signExp;
-  std::uint64_t wb = b.signExp ^ flip;
+  std::uint64_t wb = b.signExp;
+#if defined(__x86_64__)
+  // As 64-bit values from here on: the compiler would otherwise keep them as 16-bit
+  // words and widen them again before each use.
+  __asm__("" : "+r"(wa), "+r"(wb));
+#endif
+  wb ^= flip;
   std::int64_t ea = static_cast<std::int64_t>(wa & 0x7FFFu);
   std::int64_t eb = static_cast<std::int64_t>(wb & 0x7FFFu);
   std::uint64_t sa = a.significand;
   std::uint64_t sb = b.significand;
+  std::uint64_t opposite = (wa ^ wb) >> 15;
+#if defined(__x86_64__)
+  // Then the compiler keeps opposite alone, not wa ^ wb beside it for opposite << 15.
+  __asm__("" : "+r"(opposite));
+#endif
   // The result, built once at the end: one exit keeps it in registers.
   std::uint64_t significand = 0;
   std::uint64_t word = 0;
-  // Then a's exponent lies in 0x80..0x7F7F; the result's lies in 1..0x7FFD even after
-  // the normalisation and the rounding carry.
-  if ((static_cast<std::uint64_t>(eb - 0xBE) > 0x7F41u - 0xBEu) ||
-      (static_cast<std::uint64_t>(ea - eb + 62) > 124u) ||
-      (static_cast<std::int64_t>(sa & sb) >= 0)) [[unlikely]] {
+  // The general code for x + y, y's word `wy` as stored and `negativeY` the sign it
+  // is added with.
+  auto slow = [&](std::uint64_t sx, std::uint64_t wx, std::uint64_t sy, std::uint64_t wy,
+                  bool negativeY) {
     unsigned raised = 0;  // a local, so that the caller's flags never leave a register
-    Extended r = addSlow(sa, a.signExp, sb, b.signExp, (wb >> 15) != 0, raised);
+    Extended r =
+        addSlow(sx, static_cast<unsigned>(wx), sy, static_cast<unsigned>(wy), negativeY, raised);
     flags |= raised;
     significand = r.significand;
     word = r.signExp;
+  };
+  // Then, with a's exponent at most 62 from b's (tested once they are ordered), the
+  // result's exponent lies in 1..0x7FFD even after the normalisation and the rounding
+  // carry.
+  if ((static_cast<std::uint64_t>(eb - 0xBE) > 0x7F41u - 0xBEu) ||
+      (static_cast<std::int64_t>(sa & sb) >= 0)) [[unlikely]] {
+    slow(sa, wa, sb, wb ^ flip, (wb >> 15) != 0);
   } else if (ea == eb) [[unlikely]] {
     // Equal exponents, both cases computed and one chosen by a mask, as the signs are
     // as good as random. A sum lies in [2^64, 2^65): one place down, its last bit alone
-    // decides the rounding (a tie: up when the kept part is odd). A difference is exact
-    // and normalised by counting its leading zeros; x - x is +0 to nearest. The
-    // exponent is at least 0xBE and at most 0x7F41, so either result is normal.
-    std::uint64_t opposite = ((wa ^ wb) >> 15) & 1;
+    // decides the rounding (a tie: up when the kept part is odd), and it never rounds
+    // up from all ones (that would take two significands of all ones, whose sum is
+    // even). A difference is exact and normalised by counting its leading zeros. Equal
+    // significands (x - x is +0, x + x) take the general code.
     std::uint64_t total = sa + sb;  // 2^64 dropped
-    std::uint64_t sum = ((total >> 1) | kIntegerBit) + (total & (total >> 1) & 1);
-    std::uint64_t sumWord = wa + 1;
-    if (sum == 0) [[unlikely]] {  // all ones rounded up: the exponent carries again
-      sum = kIntegerBit;
-      ++sumWord;
-    }
-    // |sa - sb| and the larger's word with a mask, not a branch.
-    std::uint64_t bLarger = 0 - static_cast<std::uint64_t>(sa < sb);
-    std::uint64_t difference = ((sa - sb) ^ bLarger) - bLarger;
-    int zeros = leadingZeros(difference | 1);
-    std::uint64_t differenceWord =
-        select(difference, (wa ^ ((wa ^ wb) & bLarger)) - static_cast<std::uint64_t>(zeros), 0);
-    raiseInexactIf(total & (opposite ^ 1), flags);
-    significand = select(opposite, difference << zeros, sum);
-    word = select(opposite, differenceWord, sumWord);
-  } else {
-    std::uint64_t opposite = (wa ^ wb) >> 15;
-    Ordered o = orderByExponent(sa, wa, ea, sb, wb, eb);
-    // larger * 2^63 + or - smaller * 2^(63 - distance): the smaller shifted right by
-    // distance + 1 = 64 - lowCount (the count modulo 64), left by lowCount for its low
-    // word. Opposite signs add the inverted words plus one, the one going into bit 0
-    // of larger's low word, which is zero.
-    std::uint64_t invert = 0 - opposite;
-    std::uint64_t hi = o.larger >> 1;
-    std::uint64_t lo = (o.larger << 63) | opposite;
-    addWords(hi, lo, (o.smaller >> ((0 - o.lowCount) & 63)) ^ invert,
-             (o.smaller << (o.lowCount & 63)) ^ invert);
-    if (hi < (std::uint64_t{1} << 61)) [[unlikely]] {
-      // Opposite signs one apart with cancellation: 2 larger - smaller < 2^63 is exact
-      // and not zero, its first bit is at most 2^61 in hi.
-      if (hi != 0) {
-        int zeros = leadingZeros(hi);
-        significand = (hi << zeros) | (lo >> (64 - zeros));
-        word = o.word + 1 - static_cast<std::uint64_t>(zeros);
-      } else {  // 2 larger - smaller < 4: lo is 2^62, 2^63 or 3 * 2^62
-        int zeros = leadingZeros(lo >> 1) - 1;
-        significand = lo << zeros;
-        word = o.word - 63 - static_cast<std::uint64_t>(zeros);
-      }
+    std::uint64_t half = total >> 1;
+    std::uint64_t d = sa - sb;
+    if (d == 0) [[unlikely]] {
+      slow(sa, wa, sb, wb ^ flip, (wb >> 15) != 0);
     } else {
-      // The leading bit is one of the top three of hi, whose top two bits `top` give
-      // the shift (2, 1, 0, 0) that brings it to bit 63. Mostly it is bit 62: a sum
-      // without carry, or a difference of operands two or more apart without borrow
-      // from the top. That shift by a constant is taken for granted; the others, which
-      // a predictor learns where they are common (equal exponents), fix it up.
-      std::uint64_t unrounded = (hi << 1) | (lo >> 63);
-      std::uint64_t extra = lo << 1;
+      Magnitude m = magnitude(d, wa, wb);
+      std::uint64_t zeros = leadingZeros(m.magnitude);
+      significand = (half | kIntegerBit) + (total & half & 1);
+      word = wa + 1;
+      selectEqual(opposite, significand, word, flags, m.magnitude << zeros, m.word - zeros,
+                  flags | static_cast<unsigned>(total & 1) * kInexact);
+    }
+  } else {
+    Ordered o = orderByExponent(sa, wa, sb, wb, ea - eb);
+    if (o.distance > 62) [[unlikely]] {
+      // The larger plus the smaller: the same sum, from the values at hand (b is normal,
+      // so the order does not matter even when a is not: a NaN or an infinity is the
+      // larger, a denormal the smaller, and no NaN's sign is in question).
+      std::uint64_t smallerWord = (o.word ^ (opposite << 15)) - o.distance;
+      slow(o.larger, o.word, o.smaller, smallerWord, (smallerWord >> 15) != 0);
+    } else {
+      // larger * 2^64 + or - smaller * 2^(64 - distance), in two words: the smaller's
+      // high word is it shifted right by the distance, its low word it shifted left by
+      // 64 - distance (the count modulo 64). Opposite signs add the inverted words plus
+      // one, the one going into the larger's low word, which is zero.
+      std::uint64_t invert = 0 - opposite;
+      std::uint64_t hi = o.larger;
+      std::uint64_t lo = opposite;
+      addWords(hi, lo, (o.smaller >> (o.distance & 63)) ^ invert,
+               (o.smaller << ((0 - o.distance) & 63)) ^ invert);
       word = o.word;
-      if ((hi >> 62) != 1) [[unlikely]] {
-        std::uint64_t top = hi >> 62;
-        std::uint64_t shift = 2u >> top;
-        unrounded = (hi << shift) | ((lo >> 62) >> top);
-        extra = lo << shift;
-        word = o.word + 1 - shift;
+      if (static_cast<std::int64_t>(hi) >= 0) [[unlikely]] {
+        // Mostly the sum's leading bit is bit 63 of hi, as the larger's: a sum without
+        // carry, or a difference without borrow from the top. A sum that carried out of
+        // the two words goes one place down (the last bit of lo, shifted out, is zero:
+        // the distance is at least one); a difference, one place up. Only a difference
+        // of operands one apart can lose more: then 2 larger - smaller < 2^63 is exact
+        // (lo is 0 or 2^63) and not zero.
+        if (opposite == 0) {
+          lo = (hi << 63) | (lo >> 1);
+          hi = (hi >> 1) | kIntegerBit;
+          ++word;
+        } else if ((hi >> 62) != 0) {
+          hi = (hi << 1) | (lo >> 63);
+          lo <<= 1;
+          --word;
+        } else if (hi != 0) {
+          std::uint64_t zeros = leadingZeros(hi);  // 2 or more
+          hi = (hi << zeros) | (lo >> (64 - zeros));
+          lo = 0;
+          word -= zeros;
+        } else {  // lo is 2^63
+          hi = lo;
+          lo = 0;
+          word -= 64;
+        }
       }
-      raiseInexactIf(extra, flags);
-      std::uint64_t up = unrounded + 1;
-      significand = roundedSignificand(unrounded, extra, up, up & ~1ULL);
+      raiseInexactIf(lo, flags);
+      significand = roundedUp(hi, lo);
       if (significand == 0) [[unlikely]] {  // all ones rounded up: the exponent carries
         significand = kIntegerBit;
         ++word;
