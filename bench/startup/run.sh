@@ -7,7 +7,9 @@
 # ratio to the bare floor (startup-bare-floor: one window of ten plain controls,
 # 370 x 160). The same floor in coresizer's window size (@582x435) shows what the
 # larger window alone costs; startup-floor, plain widgets in tankcalc's six windows,
-# what Qt itself adds for a program of that size.
+# what Qt itself adds for a program of that size; startup-plain-windows@PROGRAM, the
+# program's own windows from its layout tables in stock Qt widgets, what Qt costs for
+# what that program shows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${1:-$root/build}")
@@ -18,7 +20,7 @@ if [ "${STARTUP_BENCH_IN_SESSION:-}" != 1 ]; then
 fi
 
 export QT_QPA_PLATFORM=xcb
-for floor in startup-bare-floor startup-floor; do
+for floor in startup-bare-floor startup-floor startup-plain-windows; do
   [ -x "$build/bin/$floor" ] || {
     echo "$floor is not built (configure with CALC_BUILD_BENCHMARKS=ON)" >&2
     exit 1
@@ -27,7 +29,7 @@ done
 # NAME or NAME@ARGUMENT: the program and the one argument it is started with.
 programs=(startup-bare-floor startup-bare-floor@582x435 startup-floor)
 for name in tankcalc coresizer; do
-  [ -x "$build/bin/$name" ] && programs+=("$name")
+  [ -x "$build/bin/$name" ] && programs+=("startup-plain-windows@$name" "$name")
 done
 
 results=$(mktemp)
@@ -35,9 +37,13 @@ trap 'rm -f "$results"' EXIT
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 # One warm-up start each, then the runs interleaved, so that all programs see the
 # same state of the machine.
+# Each start waits a moment first, so that the X server and the machine are done with
+# the program before (its windows destroyed, its memory given back), which would
+# otherwise fall into the next program's start.
 start() {
   local name=${1%@*} argument=()
   [ "$name" = "$1" ] || argument=("${1#*@}")
+  sleep 0.1
   /usr/bin/python3 "$root/bench/startup/first-paint.py" "$build/bin/$name" "${argument[@]}"
 }
 for name in "${programs[@]}"; do start "$name" >/dev/null; done
@@ -53,12 +59,12 @@ column() { awk -v n="$1" -v c="$2" '$1 == n {print $c}' "$results" | median; }
 floor_map=$(column startup-bare-floor 4)
 floor_paint=$(column startup-bare-floor 2)
 floor_kb=$(column startup-bare-floor 3)
-printf '%-26s %11s %6s %13s %6s %15s %6s\n' program "mapped (ms)" ratio "painted (ms)" ratio \
+printf '%-32s %11s %6s %13s %6s %15s %6s\n' program "mapped (ms)" ratio "painted (ms)" ratio \
   "peak VmHWM (kB)" ratio
 for name in "${programs[@]}"; do
   awk -v n="$name" -v map="$(column "$name" 4)" -v paint="$(column "$name" 2)" \
     -v kb="$(column "$name" 3)" -v fmap="$floor_map" -v fpaint="$floor_paint" -v fkb="$floor_kb" \
-    'BEGIN {printf "%-26s %11.1f %6.2f %13.1f %6.2f %15d %6.2f\n",
+    'BEGIN {printf "%-32s %11.1f %6.2f %13.1f %6.2f %15d %6.2f\n",
             n, map, map / fmap, paint, paint / fpaint, kb, kb / fkb}'
 done
 echo "($runs runs each, medians; load average $load_before before, $load_after after)"

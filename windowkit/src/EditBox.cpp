@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <utility>
 
+#include "FirstExposure.h"
+
 namespace windowkit {
 namespace {
 
@@ -141,7 +143,7 @@ void EditBox::focusInEvent(QFocusEvent* event) {
 }
 
 void EditBox::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange && !shown_) {
+  if (event->type() == QEvent::FontChange && !textLaidOut_) {
     fontChanged_ = true;
     return;
   }
@@ -151,13 +153,23 @@ void EditBox::changeEvent(QEvent* event) {
 bool EditBox::event(QEvent* event) {
   if (event->type() == QEvent::Show && !shown_) {
     shown_ = true;
-    if (fontChanged_) {
-      fontChanged_ = false;
-      QEvent change(QEvent::FontChange);
-      QLineEdit::changeEvent(&change);
-    }
+    atFirstExposure(*this, [this] { layOutText(); });
   }
   return QLineEdit::event(event);
+}
+
+void EditBox::paintEvent(QPaintEvent* event) {
+  layOutText();  // painted with its window not yet exposed (grab, render)
+  QLineEdit::paintEvent(event);
+}
+
+void EditBox::layOutText() {
+  if (textLaidOut_) return;
+  textLaidOut_ = true;
+  if (std::exchange(fontChanged_, false)) {
+    QEvent change(QEvent::FontChange);
+    QLineEdit::changeEvent(&change);
+  }
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {

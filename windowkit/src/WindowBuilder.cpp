@@ -16,6 +16,7 @@
 #include <map>
 #include <vector>
 
+#include "FirstExposure.h"
 #include "Label.h"
 #include "PushButton.h"
 #include "ReturnPressesButton.h"
@@ -70,7 +71,8 @@ EditBox* makeEdit(QWidget* parent, const ControlRow& row) {
   return edit;
 }
 
-// A read-only memo (see Memo.h). Its text comes once it is placed (fillMemo).
+// A read-only memo (see Memo.h). Its text comes once it is placed and its window shown
+// (fillMemo).
 QPlainTextEdit* makeMemo(QWidget* parent) {
   auto* memo = new Memo(parent);
   memo->document()->setDocumentMargin(kMemoMargin);
@@ -187,28 +189,17 @@ QSize textSize(const QLabel& label) {
 }
 
 // Lets every label of its window grow to its whole text when the window is first
-// shown, then leaves.
-class LabelFitter final : public QObject {
- public:
-  explicit LabelFitter(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Show && watched == parent()) {
-      auto* window = static_cast<QWidget*>(watched);
-      for (QLabel* label : window->findChildren<QLabel*>()) {
-        // The labels of a window it owns (a dialog) wait for that window's own showing.
-        if (label->text().isEmpty() || label->window() != window) continue;
-        auto* fitted = dynamic_cast<Label*>(label);
-        const QSize hint = fitted != nullptr ? fitted->fitText() : textSize(*label);
-        label->resize(std::max(label->width(), hint.width()),
-                      std::max(label->height(), hint.height()));
-      }
-      watched->removeEventFilter(this);
-      deleteLater();
-    }
-    return false;
+// exposed: after it is mapped, before it is painted, so that the window goes to the
+// screen without waiting for its text, which Qt itself lays out when it paints it.
+void fitLabels(QWidget& window) {
+  for (QLabel* label : window.findChildren<QLabel*>()) {
+    // The labels of a window it owns (a dialog) wait for that window's own showing.
+    if (label->text().isEmpty() || label->window() != &window) continue;
+    auto* fitted = dynamic_cast<Label*>(label);
+    const QSize hint = fitted != nullptr ? fitted->fitText() : textSize(*label);
+    label->resize(std::max(label->width(), hint.width()), std::max(label->height(), hint.height()));
   }
-};
+}
 
 }  // namespace
 
@@ -238,8 +229,11 @@ Controls buildControls(QWidget& window, std::span<const ControlRow> rows,
     }
     place(*widget, row);
     if (row.kind == ControlKind::Edit) fillEdit(*static_cast<QLineEdit*>(widget), row.text);
-    if (row.kind == ControlKind::Memo)
-      fillMemo(*static_cast<QPlainTextEdit*>(widget), text(row.text));
+    if (row.kind == ControlKind::Memo) {
+      // Like the labels' texts, the memo's is laid out when its window is first exposed.
+      auto* memo = static_cast<QPlainTextEdit*>(widget);
+      atFirstExposure(*memo, [memo, lines = text(row.text)] { fillMemo(*memo, lines); });
+    }
     controls.insert(widget->objectName(), widget);
   }
   for (auto& [parent, chain] : tabChains) {
@@ -253,7 +247,7 @@ Controls buildControls(QWidget& window, std::span<const ControlRow> rows,
   for (const ControlRow& row : rows) {
     if (row.kind == ControlKind::Bevel) controls.value(QString::fromLatin1(row.name))->lower();
   }
-  new LabelFitter(window);
+  atFirstExposure(window, [&window] { fitLabels(window); });
   return controls;
 }
 

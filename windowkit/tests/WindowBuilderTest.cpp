@@ -19,6 +19,19 @@ using layout::ControlRow;
 
 namespace {
 
+// The width a widget has when it is first painted.
+class PaintWatch final : public QObject {
+ public:
+  explicit PaintWatch(QWidget& widget) { widget.installEventFilter(this); }
+  int firstPaintWidth = 0;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && firstPaintWidth == 0)
+      firstPaintWidth = static_cast<QWidget*>(watched)->width();
+    return false;
+  }
+};
+
 // A 32 x 16 glyph strip on an opaque key colour: a white normal glyph, a grey one.
 class StripPictures final : public windowkit::PictureLoader {
  public:
@@ -137,6 +150,17 @@ class WindowBuilderTest : public QObject {
     showAndActivate();
     QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
     QCOMPARE(caption->pos(), QPoint(1 + 5, 1 + 5));  // inside the panel's border
+  }
+
+  // The labels are fitted as the window is first exposed: before their first painting,
+  // so that no label is ever painted cut to its designed size.
+  void labelsAreFittedBeforeTheyArePainted() {
+    auto* caption = control<QLabel>("Caption");
+    PaintWatch watch(*caption);
+    showAndActivate();
+    QTRY_VERIFY(watch.firstPaintWidth > 0);
+    QCOMPARE(watch.firstPaintWidth, caption->width());
+    QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
   }
 
   // The radio buttons of one parent are one choice, apart from another parent's.
@@ -264,6 +288,27 @@ class WindowBuilderTest : public QObject {
     reference->setFont(box->font());
     reference->setText(box->text());
     QCOMPARE(box->grab().toImage(), reference->grab().toImage());
+  }
+
+  // Drawn before its window was ever shown (grab), an edit box draws in its own font too.
+  void editBoxGrabbedBeforeItsWindowIsShownDrawsInItsFont() {
+    static constexpr std::array rows{ControlRow{.name = "Big",
+                                                .kind = ControlKind::Edit,
+                                                .place = {8, 8, 120, 30},
+                                                .text = "12,5",
+                                                .font = {19, layout::FontStyle::Bold}}};
+    QWidget window;
+    window.resize(140, 50);
+    const windowkit::Controls built = windowkit::buildControls(window, rows, StripPictures());
+    auto* box = windowkit::controlNamed<QLineEdit>(built, "Big");
+    QVERIFY(box != nullptr);
+    QLineEdit reference;
+    reference.setFocusPolicy(Qt::NoFocus);
+    reference.resize(box->size());
+    reference.setFont(box->font());
+    reference.setText(box->text());
+    QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             reference.grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   // Building a window leaves the application's fonts as they were: the default one and

@@ -1,8 +1,8 @@
 // A one-line edit box with the behaviours a layout row asks for: the whole text
 // selected when the focus comes from the keyboard (autoSelect), typed characters
 // passed through a key filter first, and leaving the box for another control of
-// the same window reported as its exit. Until it is first shown, the box lays its text out anew
-// on no change of font: it does so once, as it is shown, before it is painted.
+// the same window reported as its exit. Until its window is first exposed, the box lays its
+// text out anew on no change of font: it does so once then, before it is painted.
 #pragma once
 
 #include <QLineEdit>
@@ -37,13 +37,18 @@ class EditBox : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   QString filtered(const QString& typed) const;
+  // Lays the text out in the present font if a change of font is still pending; from then
+  // on the box follows every change of its font at once.
+  void layOutText();
 
   bool autoSelect_ = false;
   bool shown_ = false;
-  bool fontChanged_ = false;  // before the first showing: the text is laid out in an old font
+  bool textLaidOut_ = false;  // in its window's first exposure, or painted before it
+  bool fontChanged_ = false;  // before that: the text is laid out in an old font
   KeyFilter keyFilter_;
 };
 
