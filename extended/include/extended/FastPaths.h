@@ -147,26 +147,28 @@ inline void raiseInexactIf(std::uint64_t extra, unsigned& flags) {
 #endif
 }
 
-// |sa - sb| from d = sa - sb, not zero, and the sign/exponent word of the larger
-// significand: a negation and conditional moves on its flags (-d is negative when
-// a's is the larger).
+// |sa - sb| for sa != sb, and the sign/exponent word of the larger significand: both
+// differences at once and conditional moves on the borrow of one, so that the magnitude
+// is one step after the significands (a negation of the difference would be a second).
 struct Magnitude {
   std::uint64_t magnitude;
   std::uint64_t word;
 };
 
-inline Magnitude magnitude(std::uint64_t d, std::uint64_t wa, std::uint64_t wb) {
-  Magnitude r{d, wa};
+inline Magnitude magnitude(std::uint64_t sa, std::uint64_t sb, std::uint64_t wa, std::uint64_t wb) {
+  Magnitude r{sa, wa};
 #if defined(__x86_64__)
+  std::uint64_t reverse = sb;
   __asm__(
-      "negq %[m]\n\t"
-      "cmovsq %[d], %[m]\n\t"
-      "cmovnsq %[wb], %[word]"
-      : [m] "+&r"(r.magnitude), [word] "+r"(r.word)
-      : [d] "r"(d), [wb] "r"(wb)
+      "subq %[sa], %[reverse]\n\t"
+      "subq %[sb], %[m]\n\t"  // borrows when b's is the larger
+      "cmovbq %[reverse], %[m]\n\t"
+      "cmovbq %[wb], %[word]"
+      : [m] "+&r"(r.magnitude), [word] "+r"(r.word), [reverse] "+&r"(reverse)
+      : [sa] "r"(sa), [sb] "r"(sb), [wb] "r"(wb)
       : "cc");
 #else
-  if (static_cast<std::int64_t>(d) < 0) r = {0 - d, wb};
+  r = sa < sb ? Magnitude{sb - sa, wb} : Magnitude{sa - sb, wa};
 #endif
   return r;
 }
@@ -196,14 +198,19 @@ inline void selectEqual(std::uint64_t opposite, std::uint64_t& significand, std:
 #endif
 }
 
-// The leading zeros of 0 < n < 2^63. BSR is microcoded on some x86-64 CPUs and stalls
-// everything around it; the exponent of n as a double is exact once the bit below the
-// leading one is cleared, so that the conversion cannot round up to the next power of two.
+// The leading zeros of 0 < n < 2^63. x86-64: LZCNT, one cycle. Its encoding is BSR's
+// with a prefix that CPUs without it ignore, running BSR, which gives 63 - zeros (and is
+// microcoded on some CPUs that have LZCNT, so it is not the one to write). The same
+// instruction on 1 tells which ran (63 or 0), off the path of n: zeros is the result,
+// or 63 minus it, that is the result ^ 63 (both lie in 0..63).
 inline std::uint64_t leadingZeros(std::uint64_t n) {
 #if defined(__x86_64__)
-  std::uint64_t m = n & ~(n >> 1);
-  auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<std::int64_t>(m)));
-  return 1086 - (bits >> 52);  // 1023 + 63 - exponent
+  std::uint64_t one = 1;
+  std::uint64_t count = 0;
+  std::uint64_t probe = 0;
+  __asm__("lzcntq %[n], %[count]" : [count] "=r"(count) : [n] "r"(n) : "cc");
+  __asm__("lzcntq %[one], %[probe]" : [probe] "=r"(probe) : [one] "r"(one) : "cc");
+  return count ^ (probe ^ 63);
 #else
   return static_cast<std::uint64_t>(__builtin_clzll(n));
 #endif
@@ -292,11 +299,10 @@ wrapped:
     // significands (x - x is +0, x + x) take the general code.
     std::uint64_t total = sa + sb;  // 2^64 dropped
     std::uint64_t half = total >> 1;
-    std::uint64_t d = sa - sb;
-    if (d == 0) [[unlikely]] {
+    if (sa == sb) [[unlikely]] {
       slow(sa, wa, sb, wb ^ flip, (wb >> 15) != 0);
     } else {
-      Magnitude m = magnitude(d, wa, wb);
+      Magnitude m = magnitude(sa, sb, wa, wb);
       std::uint64_t zeros = leadingZeros(m.magnitude);
       significand = (half | kIntegerBit) + (total & half & 1);
       word = wa + 1;
