@@ -1,6 +1,7 @@
 // Work that has to be done before a window is first painted but not before it is
-// mapped: Qt lays out a label's or an edit box's text when it first paints it, after
-// the window went to the screen; the window kit's own text work waits as long.
+// mapped: Qt lays out a label's text when it first paints it, after the window went to
+// the screen; the window kit's own text work (label sizes, edit box and memo texts)
+// waits as long.
 #pragma once
 
 #include <QWidget>

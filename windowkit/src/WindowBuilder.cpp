@@ -71,8 +71,8 @@ EditBox* makeEdit(QWidget* parent, const ControlRow& row) {
   return edit;
 }
 
-// A read-only memo (see Memo.h). Its text comes once it is placed and its window shown
-// (fillMemo).
+// A read-only memo (see Memo.h). Its text comes once it is placed, when its window is
+// first exposed (fillMemo).
 QPlainTextEdit* makeMemo(QWidget* parent) {
   auto* memo = new Memo(parent);
   memo->document()->setDocumentMargin(kMemoMargin);

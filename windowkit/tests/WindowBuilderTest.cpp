@@ -265,8 +265,15 @@ class WindowBuilderTest : public QObject {
   }
 
   // An edit box given its font before it is first shown lays its text out in that font as it
-  // is shown: it draws as a line edit that gets the same font and text while shown.
+  // is shown, or as it is drawn before its window ever was (grab): it draws as a line edit
+  // that gets the same font and text.
+  void editBoxDrawsInTheFontItGotBeforeItWasShown_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("never shown") << false;
+  }
   void editBoxDrawsInTheFontItGotBeforeItWasShown() {
+    QFETCH(bool, shown);
     static constexpr std::array rows{ControlRow{.name = "Big",
                                                 .kind = ControlKind::Edit,
                                                 .place = {8, 8, 120, 30},
@@ -277,38 +284,19 @@ class WindowBuilderTest : public QObject {
     const windowkit::Controls built = windowkit::buildControls(window, rows, StripPictures());
     auto* box = windowkit::controlNamed<QLineEdit>(built, "Big");
     QVERIFY(box != nullptr);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (shown) {
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
 
     // Beside it in the same window, not a tab stop either.
     auto* reference = new QLineEdit(&window);
     reference->setFocusPolicy(Qt::NoFocus);
     reference->setGeometry(box->geometry());
-    reference->show();
+    reference->setVisible(shown);
     reference->setFont(box->font());
     reference->setText(box->text());
     QCOMPARE(box->grab().toImage(), reference->grab().toImage());
-  }
-
-  // Drawn before its window was ever shown (grab), an edit box draws in its own font too.
-  void editBoxGrabbedBeforeItsWindowIsShownDrawsInItsFont() {
-    static constexpr std::array rows{ControlRow{.name = "Big",
-                                                .kind = ControlKind::Edit,
-                                                .place = {8, 8, 120, 30},
-                                                .text = "12,5",
-                                                .font = {19, layout::FontStyle::Bold}}};
-    QWidget window;
-    window.resize(140, 50);
-    const windowkit::Controls built = windowkit::buildControls(window, rows, StripPictures());
-    auto* box = windowkit::controlNamed<QLineEdit>(built, "Big");
-    QVERIFY(box != nullptr);
-    QLineEdit reference;
-    reference.setFocusPolicy(Qt::NoFocus);
-    reference.resize(box->size());
-    reference.setFont(box->font());
-    reference.setText(box->text());
-    QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32),
-             reference.grab().toImage().convertToFormat(QImage::Format_RGB32));
   }
 
   // Building a window leaves the application's fonts as they were: the default one and
