@@ -201,16 +201,16 @@ inline void selectEqual(std::uint64_t opposite, std::uint64_t& significand, std:
 // The leading zeros of 0 < n < 2^63. x86-64: LZCNT, one cycle. Its encoding is BSR's
 // with a prefix that CPUs without it ignore, running BSR, which gives 63 - zeros (and is
 // microcoded on some CPUs that have LZCNT, so it is not the one to write). The same
-// instruction on 1 tells which ran (63 or 0), off the path of n: zeros is the result,
-// or 63 minus it, that is the result ^ 63 (both lie in 0..63).
+// instruction on 1, off the path of n, tells which ran (63 or 0): zeros is the result,
+// or 63 minus it, that is the result ^ 63 (both lie in 0..63). The flip is made inside
+// the asm, so that the compiler cannot put a second xor on n's path.
 inline std::uint64_t leadingZeros(std::uint64_t n) {
 #if defined(__x86_64__)
-  std::uint64_t one = 1;
   std::uint64_t count = 0;
-  std::uint64_t probe = 0;
+  std::uint64_t flip = 1;
   __asm__("lzcntq %[n], %[count]" : [count] "=r"(count) : [n] "r"(n) : "cc");
-  __asm__("lzcntq %[one], %[probe]" : [probe] "=r"(probe) : [one] "r"(one) : "cc");
-  return count ^ (probe ^ 63);
+  __asm__("lzcntq %[flip], %[flip]\n\txorq $63, %[flip]" : [flip] "+r"(flip) : : "cc");
+  return count ^ flip;
 #else
   return static_cast<std::uint64_t>(__builtin_clzll(n));
 #endif
