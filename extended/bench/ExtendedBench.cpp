@@ -184,6 +184,11 @@ constexpr auto kAdd = [](Extended x, Extended y, unsigned& f) { return ext::ieee
 constexpr auto kSub = [](Extended x, Extended y, unsigned& f) { return ext::ieee::sub(x, y, f); };
 constexpr auto kMul = [](Extended x, Extended y, unsigned& f) { return ext::ieee::mul(x, y, f); };
 constexpr auto kDiv = [](Extended x, Extended y, unsigned& f) { return ext::ieee::div(x, y, f); };
+// The x87 doing the same on long double.
+constexpr auto kX87Add = [](long double x, long double y) { return x + y; };
+constexpr auto kX87Sub = [](long double x, long double y) { return x - y; };
+constexpr auto kX87Mul = [](long double x, long double y) { return x * y; };
+constexpr auto kX87Div = [](long double x, long double y) { return x / y; };
 
 using D = const Operands&;
 using I = std::size_t;
@@ -192,13 +197,13 @@ using F = unsigned&;
 }  // namespace
 
 BENCHMARK_CAPTURE(Latency_Ours, add, kAdd);
-BENCHMARK_CAPTURE(Latency_X87, add, [](long double x, long double y) { return x + y; });
+BENCHMARK_CAPTURE(Latency_X87, add, kX87Add);
 BENCHMARK_CAPTURE(Latency_Ours, sub, kSub);
-BENCHMARK_CAPTURE(Latency_X87, sub, [](long double x, long double y) { return x - y; });
+BENCHMARK_CAPTURE(Latency_X87, sub, kX87Sub);
 BENCHMARK_CAPTURE(Latency_Ours, mul, kMul);
-BENCHMARK_CAPTURE(Latency_X87, mul, [](long double x, long double y) { return x * y; });
+BENCHMARK_CAPTURE(Latency_X87, mul, kX87Mul);
 BENCHMARK_CAPTURE(Latency_Ours, div, kDiv);
-BENCHMARK_CAPTURE(Latency_X87, div, [](long double x, long double y) { return x / y; });
+BENCHMARK_CAPTURE(Latency_X87, div, kX87Div);
 // A chain of square roots alone would settle on one; the sum keeps the operands moving.
 BENCHMARK_CAPTURE(Latency_Ours, sqrt_of_sum, [](Extended x, Extended y, unsigned& f) {
   return ext::ieee::sqrt(ext::ieee::add(x, y.abs(), f), f);
@@ -221,13 +226,13 @@ BENCHMARK_CAPTURE(Latency_Ours, sqrt_alone, [](Extended x, Extended y, unsigned&
 });
 
 BENCHMARK_CAPTURE(Throughput_Ours, add, kAdd);
-BENCHMARK_CAPTURE(Throughput_X87, add, [](long double x, long double y) { return x + y; });
+BENCHMARK_CAPTURE(Throughput_X87, add, kX87Add);
 BENCHMARK_CAPTURE(Throughput_Ours, sub, kSub);
-BENCHMARK_CAPTURE(Throughput_X87, sub, [](long double x, long double y) { return x - y; });
+BENCHMARK_CAPTURE(Throughput_X87, sub, kX87Sub);
 BENCHMARK_CAPTURE(Throughput_Ours, mul, kMul);
-BENCHMARK_CAPTURE(Throughput_X87, mul, [](long double x, long double y) { return x * y; });
+BENCHMARK_CAPTURE(Throughput_X87, mul, kX87Mul);
 BENCHMARK_CAPTURE(Throughput_Ours, div, kDiv);
-BENCHMARK_CAPTURE(Throughput_X87, div, [](long double x, long double y) { return x / y; });
+BENCHMARK_CAPTURE(Throughput_X87, div, kX87Div);
 BENCHMARK_CAPTURE(Throughput_Ours, sqrt,
                   [](Extended x, Extended, unsigned& f) { return ext::ieee::sqrt(x.abs(), f); });
 BENCHMARK_CAPTURE(Throughput_X87, sqrt,
