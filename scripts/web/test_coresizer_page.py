@@ -67,6 +67,15 @@ class CoresizerPage(unittest.TestCase):
         if core == 2:
             self.page.click("RadioButton2")
 
+    def open_with(self, core, windings, a, b):
+        """A fresh page with the core chosen, the windings entered and the core's
+        sides a and b typed (Edit10 still current)."""
+        self.page.load("coresizer.html")
+        self.choose_core(core)
+        self.enter_windings(windings)
+        self.type(9, a)
+        self.type(10, b)
+
     def enter_windings(self, windings):
         """Types each winding's U and I and leaves its current field by Tab,
         closing the boxes that the exits show; returns the boxes' texts."""
@@ -129,22 +138,14 @@ class CoresizerPage(unittest.TestCase):
     def test_core_check_cases(self):
         for core, windings, a, b, area, verdict in CORE_CHECKS:
             with self.subTest(core=core, windings=windings, a=a, b=b):
-                self.page.load("coresizer.html")
-                self.choose_core(core)
-                self.enter_windings(windings)
-                self.type(9, a)
-                self.type(10, b)
+                self.open_with(core, windings, a, b)
                 self.page.keys(Keys.TAB)
                 self.assertEqual((self.field(12), self.field(13)), (area, verdict))
 
     def test_winding_cases(self):
         for core, windings, a, b, results in WINDINGS:
             with self.subTest(core=core, windings=windings, a=a, b=b):
-                self.page.load("coresizer.html")
-                self.choose_core(core)
-                self.enter_windings(windings)
-                self.type(9, a)
-                self.type(10, b)
+                self.open_with(core, windings, a, b)
                 self.page.click("BitBtn2")  # leaves Edit10 first, then computes
                 self.assertTrue(self.page.no_box())
                 self.assertEqual([self.field(n) for n in (15, 16, 17, 19, 21, 20, 22)], results)
