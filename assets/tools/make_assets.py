@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import coresizer_pictures  # noqa: E402
 import tankcalc_pictures  # noqa: E402
 from bitmap_files import ico_bytes  # noqa: E402
-from palettes import (TRANSPARENT_INDEX, VGA16, greyed, keyed_to_rgba,  # noqa: E402
+from palettes import (TEAL, TRANSPARENT_INDEX, VGA16, WHITE, greyed, keyed_to_rgba,  # noqa: E402
                       quantised_256, side_by_side)
 from raster import render_crisp, render_smooth  # noqa: E402
 from svg_files import svg_bytes  # noqa: E402
@@ -28,6 +28,14 @@ HIGH_DENSITY_RATIOS = (2,)
 
 # The icon sizes of the desktop icon theme (hicolor); the .ico files keep the classic three.
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
+
+# The installed web app's icons (its manifest names them): the drawing at these sizes, and a
+# maskable one, which a phone's launcher crops to its own shape (a circle, a squircle).
+WEB_APP_ICON_SIZES = (192, 512)
+MASKABLE_ICON_SIZE = 512
+# A maskable icon is shown cropped to the circle of 80 % of its width round its middle; the
+# drawing, square, fills 60 % of the width, so that its corners stay inside that circle.
+MASKABLE_DRAWING_SHARE = 0.6
 
 # The scalable icon is the drawing at this size, where every shape is in proportion (the
 # smaller ones round their strokes to whole pixels).
@@ -105,6 +113,21 @@ def write_window_icon(entries, program):
         rgba.save(_path(program, f"window-icon-{width}.png"))
 
 
+def write_web_app_icons(icon, background, program):
+    """The icons of the installed web app: plain ones on transparency, and the maskable one,
+    the drawing on a square of `background` out to the edges."""
+    for size in WEB_APP_ICON_SIZES:
+        render_smooth((size, size), icon(size)).save(
+            _path(program, "web-app", f"icon-{size}.png"))
+    drawing_size = round(MASKABLE_ICON_SIZE * MASKABLE_DRAWING_SHARE)
+    drawing = render_smooth((drawing_size, drawing_size), icon(drawing_size))
+    maskable = Image.new("RGBA", (MASKABLE_ICON_SIZE, MASKABLE_ICON_SIZE),
+                         tuple(background) + (255,))
+    offset = (MASKABLE_ICON_SIZE - drawing_size) // 2
+    maskable.alpha_composite(drawing, (offset, offset))
+    maskable.save(_path(program, "web-app", f"icon-maskable-{MASKABLE_ICON_SIZE}.png"))
+
+
 def write_tankcalc():
     write_glyph(tankcalc_pictures.inductance_glyph(), (20, 20), "tankcalc", "glyph-inductance")
     write_glyph(tankcalc_pictures.capacitance_glyph(), (20, 20), "tankcalc", "glyph-capacitance")
@@ -127,6 +150,7 @@ def write_tankcalc():
             _path("tankcalc", "icons", f"{size}x{size}", "tankcalc.png"))
     _write(svg_bytes(SCALABLE_ICON_SIZE, tankcalc_pictures.icon(SCALABLE_ICON_SIZE)),
            "tankcalc", "icons", "scalable", "tankcalc.svg")
+    write_web_app_icons(tankcalc_pictures.icon, TEAL, "tankcalc")
 
 
 def write_coresizer():
@@ -150,6 +174,7 @@ def write_coresizer():
             _path("coresizer", "icons", f"{size}x{size}", "coresizer.png"))
     _write(svg_bytes(SCALABLE_ICON_SIZE, coresizer_pictures.icon(SCALABLE_ICON_SIZE)),
            "coresizer", "icons", "scalable", "coresizer.svg")
+    write_web_app_icons(coresizer_pictures.icon, WHITE, "coresizer")
 
 
 if __name__ == "__main__":
