@@ -26,6 +26,7 @@ Page coresizerPage(const PictureSizes& pictures) {
   page.name = "coresizer";
   page.appTitle = coresizer::layout::identity().title;
   page.icon = "assets/coresizer/icons/32x32/coresizer.png";
+  page.appIcons = "assets/coresizer/web-app/";
   page.calcModule = "coresizer-calc.js";
   page.windows.push_back(std::move(window));
   return page;

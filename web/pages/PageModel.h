@@ -73,6 +73,7 @@ struct Page {
   std::string name;        // file stem: tankcalc -> tankcalc.html, tankcalc.css, tankcalc.js
   std::string appTitle;    // the application title: the page title and the boxes' caption
   std::string icon;        // site file of the page icon
+  std::string appIcons;    // site folder of the installed app's icons, with its slash
   std::string calcModule;  // the WebAssembly module's script
   std::vector<PageWindow> windows;
 };

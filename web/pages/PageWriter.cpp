@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "AppManifest.h"
 #include "HtmlText.h"
 
 namespace web {
@@ -12,7 +13,8 @@ namespace {
 // Only the folder's own files, and WebAssembly compiled from them.
 constexpr std::string_view kContentSecurityPolicy =
     "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-    "img-src 'self'; font-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'";
+    "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
+    "worker-src 'self'; base-uri 'none'; form-action 'none'";
 
 std::string px(int value) { return std::to_string(value) + "px"; }
 
@@ -157,13 +159,22 @@ std::string windowHtml(const PageWindow& window, std::string& css) {
   return html;
 }
 
+// The installed app's script: it links the manifest and starts the offline copy
+// where the page is served, and only there (a page opened from disk has neither).
+std::string appScript(const Page* page) {
+  std::string html = "<script defer src=\"app.js\"";
+  if (page) html += attribute("data-manifest", manifestFile(*page));
+  return html + "></script>\n";
+}
+
 std::string head(const Page& page, std::string_view title, bool withScripts) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\"" +
       attribute("content", kContentSecurityPolicy) +
       ">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>" +
+      "<meta name=\"theme-color\"" +
+      attribute("content", kThemeColour) + ">\n<title>" +
       escapeHtml(title) + "</title>\n";
   if (!page.icon.empty()) html += "<link rel=\"icon\"" + attribute("href", page.icon) + ">\n";
   html += "<link rel=\"stylesheet\" href=\"page.css\">\n";
@@ -173,6 +184,7 @@ std::string head(const Page& page, std::string_view title, bool withScripts) {
     html += "<script defer src=\"page.js\"></script>\n";
     html += "<script defer" + attribute("src", page.name + ".js") + "></script>\n";
   }
+  html += appScript(withScripts ? &page : nullptr);
   return html + "</head>\n";
 }
 

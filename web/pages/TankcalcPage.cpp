@@ -43,6 +43,7 @@ Page tankcalcPage(const PictureSizes& pictures) {
   page.name = "tankcalc";
   page.appTitle = tankcalc::layout::identity().title;
   page.icon = "assets/tankcalc/icons/32x32/tankcalc.png";
+  page.appIcons = "assets/tankcalc/web-app/";
   page.calcModule = "tankcalc-calc.js";
   for (const layout::WindowLayout& layout : tankcalc::layout::windows()) {
     PageWindow window = pageWindow(layout, std::string(layout.name) + "-", pictures);

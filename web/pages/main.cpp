@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "AppManifest.h"
 #include "CoresizerPage.h"
 #include "PageWriter.h"
 #include "TankcalcPage.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     const web::PageFiles files = web::writePage(page);
     ok = writeFile(site + "/" + page.name + ".html", files.html) && ok;
     ok = writeFile(site + "/" + page.name + ".css", files.css) && ok;
+    ok = writeFile(site + "/" + web::manifestFile(page), web::writeManifest(page)) && ok;
   }
   ok = writeFile(site + "/index.html", web::writeIndex(pages[0], pages[1])) && ok;
   return ok ? 0 : 1;

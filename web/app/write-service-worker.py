@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+"""Writes the service worker of a release of the site folder:
+
+    write-service-worker.py TEMPLATE SITE_DIR LIST_FILE FILE...
+
+FILE... are the files of the release (in SITE_DIR). SITE_DIR/service-worker.js is
+TEMPLATE with the release's files and their SHA-256 filled in, and its cache named
+by the release's content hash: the hash of every file's path and contents, so that
+any change of any file makes a new release and the same files the same one.
+LIST_FILE gets every file of the release, the service worker included, one path
+a line, for whoever packs the folder."""
+import hashlib
+import json
+import pathlib
+import sys
+
+WORKER = "service-worker.js"
+
+
+def release_files(site, files):
+    digests = {}
+    for file in files:
+        path = pathlib.Path(file).resolve().relative_to(site).as_posix()
+        if path != WORKER:
+            digests[path] = hashlib.sha256((site / path).read_bytes()).hexdigest()
+    return dict(sorted(digests.items()))
+
+
+def release_hash(digests):
+    listing = "".join(f"{path}\0{digest}\n" for path, digest in digests.items())
+    return hashlib.sha256(listing.encode("utf-8")).hexdigest()[:16]
+
+
+def main(template, site_dir, list_file, *files):
+    site = pathlib.Path(site_dir).resolve()
+    digests = release_files(site, files)
+    worker = pathlib.Path(template).read_text(encoding="utf-8")
+    worker = worker.replace("RELEASE_HASH", json.dumps(release_hash(digests)))
+    worker = worker.replace("RELEASE_FILES", json.dumps(digests, indent=2))
+    (site / WORKER).write_text(worker, encoding="utf-8")
+    listing = sorted(list(digests) + [WORKER])
+    pathlib.Path(list_file).write_text("".join(p + "\n" for p in listing), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 5:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])

@@ -1,0 +1,84 @@
+#!/usr/bin/python3
+"""Writes one page of the site folder as one self-contained HTML file:
+
+    write-single-page.py SITE_DIR PAGE OUT_FILE      (PAGE: tankcalc.html)
+
+Its style sheets and scripts go inline, its pictures and fonts in as data: URLs
+(the WebAssembly is in its module's script already). The file can be saved,
+mailed or kept anywhere and opened from disk on its own. Its
+Content-Security-Policy allows exactly the inline parts, by their SHA-256, and
+data: pictures and fonts; nothing may be fetched. The installed app's script is
+left out: the file has no folder to keep offline."""
+import base64
+import hashlib
+import pathlib
+import re
+import sys
+
+MEDIA_TYPES = {".png": "image/png", ".jpg": "image/jpeg", ".woff2": "font/woff2"}
+APP_SCRIPT = "app.js"
+
+
+def data_url(file):
+    encoded = base64.b64encode(file.read_bytes()).decode("ascii")
+    return f"data:{MEDIA_TYPES[file.suffix]};base64,{encoded}"
+
+
+def with_inline_urls(css, site):
+    return re.sub(r'url\("([^"]+)"\)', lambda m: f'url("{data_url(site / m.group(1))}")', css)
+
+
+def digest(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
+
+
+def inline_script(text, name):
+    # A script inside <script> ends at the first "</script": none may contain one.
+    if re.search(r"</script|<!--", text, re.IGNORECASE):
+        sys.exit(f"write-single-page: {name} cannot go inline")
+    return text
+
+
+def main(site_dir, page, out_file):
+    site = pathlib.Path(site_dir)
+    html = (site / page).read_text(encoding="utf-8")
+    styles, scripts = [], []
+
+    def style(match):
+        css = with_inline_urls((site / match.group(1)).read_text(encoding="utf-8"), site)
+        styles.append(css)
+        return f"<style>{css}</style>"
+
+    def script(match):
+        name = match.group(1)
+        if name != APP_SCRIPT:
+            scripts.append(inline_script((site / name).read_text(encoding="utf-8"), name))
+        return ""
+
+    html = re.sub(r'<link rel="stylesheet" href="([^"]+)">', style, html)
+    # Deferred scripts run in order once the document is parsed: inline, they go
+    # last in the body, in the same order.
+    html = re.sub(r'<script defer src="([^"]+)"[^>]*></script>\n', script, html)
+    html = re.sub(r'(<link rel="icon" href=|<img[^>]* src=)"(assets/[^"]+)"',
+                  lambda m: f'{m.group(1)}"{data_url(site / m.group(2))}"', html)
+    body_end = html.rindex("</body>")
+    html = (html[:body_end] + "".join(f"<script>{s}</script>\n" for s in scripts) +
+            html[body_end:])
+    policy = ("default-src 'none'; script-src " + " ".join(digest(s) for s in scripts) +
+              " 'wasm-unsafe-eval'; style-src " + " ".join(digest(s) for s in styles) +
+              "; img-src data:; font-src data:; base-uri 'none'; form-action 'none'")
+    html, count = re.subn(r'(<meta http-equiv="Content-Security-Policy" content=")[^"]*"',
+                          lambda m: m.group(1) + policy + '"', html)
+    if count != 1:
+        sys.exit(f"write-single-page: {page} has no Content-Security-Policy to replace")
+    if re.search(r'(src|href)="(?!data:|#)[^"]*\.(png|jpg|js|css|woff2)"', html):
+        sys.exit(f"write-single-page: {page} still names a file of the folder")
+    out = pathlib.Path(out_file)
+    out.parent.mkdir(parents=True, exist_ok=True)
+    out.write_text(html, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])

@@ -1,0 +1,66 @@
+// The installed app: where the page is served (http or https), it links the
+// page's manifest, so that the browser can install the page as an app, and runs
+// the service worker, which keeps the whole release for use without a network.
+// When a new release has been fetched in the background, a small notice offers
+// to reload; nothing reloads by itself, so that nothing typed is lost. A page
+// opened from disk uses none of it.
+'use strict';
+
+(function () {
+  const script = document.currentScript;
+  if (location.protocol !== 'http:' && location.protocol !== 'https:') return;
+
+  if (script.dataset.manifest) {
+    const link = document.createElement('link');
+    link.rel = 'manifest';
+    link.href = script.dataset.manifest;
+    document.head.append(link);
+  }
+  if (!('serviceWorker' in navigator)) return;
+
+  // The browser looks for a new release when a page is opened; an open page
+  // looks again when it is shown again and every hour.
+  const kCheckInterval = 60 * 60 * 1000;
+  let reloadAsked = false;
+
+  function offer(worker) {
+    if (document.getElementById('NewRelease')) return;
+    const notice = document.createElement('div');
+    notice.id = 'NewRelease';
+    notice.className = 'new-release';
+    notice.setAttribute('role', 'status');
+    const text = document.createElement('span');
+    text.textContent = 'Доступна новая версия программы.';
+    const reload = document.createElement('button');
+    reload.type = 'button';
+    reload.id = 'NewRelease-Reload';
+    reload.textContent = 'Обновить';
+    reload.addEventListener('click', () => {
+      reloadAsked = true;
+      worker.postMessage('take-over');
+    });
+    notice.append(text, reload);
+    document.body.append(notice);
+  }
+
+  // The new release takes over only when asked to; the page that asked reloads.
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (reloadAsked) location.reload();
+  });
+
+  navigator.serviceWorker.register('service-worker.js').then((registration) => {
+    const waitFor = (worker) => {
+      worker.addEventListener('statechange', () => {
+        if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);
+      });
+    };
+    if (registration.waiting && navigator.serviceWorker.controller) offer(registration.waiting);
+    if (registration.installing) waitFor(registration.installing);
+    registration.addEventListener('updatefound', () => waitFor(registration.installing));
+    const check = () => registration.update().catch(() => {});
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'visible') check();
+    });
+    setInterval(check, kCheckInterval);
+  }, () => {});
+})();
