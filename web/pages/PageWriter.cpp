@@ -174,8 +174,7 @@ std::string head(const Page& page, std::string_view title, bool withScripts) {
       attribute("content", kContentSecurityPolicy) +
       ">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
       "<meta name=\"theme-color\"" +
-      attribute("content", kThemeColour) + ">\n<title>" +
-      escapeHtml(title) + "</title>\n";
+      attribute("content", kThemeColour) + ">\n<title>" + escapeHtml(title) + "</title>\n";
   if (!page.icon.empty()) html += "<link rel=\"icon\"" + attribute("href", page.icon) + ">\n";
   html += "<link rel=\"stylesheet\" href=\"page.css\">\n";
   if (withScripts) {
