@@ -9,11 +9,17 @@ fonts are under the SIL Open Font License 1.1, which allows this; a cut-down fon
 is a Modified Version, which may not carry the Reserved Font Names (Liberation,
 Arimo), so the faces are renamed "Radiocalc Sans". OUT_DIR/OFL.txt gets the
 copyright lines and the licence text from Debian's copyright file.
+
+The faces carry a modification time (head.modified): SOURCE_DATE_EPOCH where it
+is set, else the time of Debian's font itself, never the time of the build, so
+that the same sources give the same files.
 """
+import os
 import pathlib
 import sys
 
 from fontTools import subset
+from fontTools.misc.timeTools import epoch_diff
 from fontTools.ttLib import TTFont
 
 FAMILY = "Radiocalc Sans"
@@ -37,6 +43,13 @@ def renamed(font, face):
         elif record.nameID == 6:
             record.string = postscript
     return font
+
+
+def fix_modified_time(font):
+    """head.modified (seconds since 1904) from SOURCE_DATE_EPOCH (seconds since 1970), if set."""
+    epoch = os.environ.get("SOURCE_DATE_EPOCH")
+    if epoch:
+        font["head"].modified = int(epoch) - epoch_diff
 
 
 def licence_text(copyright_file):
@@ -74,11 +87,13 @@ def main(font_dir, copyright_file, out_dir):
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
     for style, face in FACES.items():
-        font = TTFont(pathlib.Path(font_dir) / f"LiberationSans-{style}.ttf")
+        # Saved as it is, not with the time of saving.
+        font = TTFont(pathlib.Path(font_dir) / f"LiberationSans-{style}.ttf", recalcTimestamp=False)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
         subsetter.subset(font)
         renamed(font, face)
+        fix_modified_time(font)
         font.flavor = "woff2"
         font.save(out / f"RadiocalcSans-{style}.woff2")
     notice = (
