@@ -8,7 +8,8 @@ import session
 
 PAGES = ["index.html", "tankcalc.html", "coresizer.html"]
 POLICY = ("default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
-          "img-src 'self'; font-src 'self'; connect-src 'self'; base-uri 'none'; form-action 'none'")
+          "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
+          "worker-src 'self'; base-uri 'none'; form-action 'none'")
 
 
 class InlineCode(html.parser.HTMLParser):

@@ -1,0 +1,54 @@
+"""The pages opened from disk (file://), as a user who double-clicks them: the
+folder's pages, and each single-file page alone in an empty folder. They
+calculate, say nothing to the console and load nothing from elsewhere."""
+import pathlib
+import shutil
+import tempfile
+import unittest
+
+import session
+from pages import PageDriver
+from worked_examples import EXAMPLES
+
+
+def severe(driver):
+    return [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+
+
+class FromDisk(unittest.TestCase):
+    def setUp(self):
+        self.driver = session.desktop().driver
+        severe(self.driver)  # what earlier tests left in the log
+
+    def open(self, folder, name):
+        page = PageDriver(self.driver, pathlib.Path(folder).resolve().as_uri() + "/")
+        page.load(name)
+        return page
+
+    def requests(self, page):
+        return page.js("return performance.getEntriesByType('resource').map((e) => e.name)")
+
+    def test_each_single_file_works_alone_in_an_empty_folder(self):
+        single = pathlib.Path(session.SITE).parent / "single"
+        for name, (example, result) in EXAMPLES.items():
+            with self.subTest(page=name):
+                folder = tempfile.mkdtemp(prefix="web-single-")
+                self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+                shutil.copy(single / name, folder)
+                page = self.open(folder, name)
+                self.assertEqual(example(page), result)
+                self.assertEqual(self.requests(page), [])
+                self.assertEqual(severe(self.driver), [])
+
+    def test_the_folder_pages_work_from_disk(self):
+        for name, (example, result) in EXAMPLES.items():
+            with self.subTest(page=name):
+                page = self.open(session.SITE, name)
+                self.assertEqual(example(page), result)
+                for url in self.requests(page):
+                    self.assertTrue(url.startswith(page.base), url)
+                self.assertEqual(severe(self.driver), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

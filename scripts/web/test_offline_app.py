@@ -1,0 +1,154 @@
+"""The installed, offline app: both pages installable, both working without the
+server after one visit, and a new release offered to the open page without
+losing what is typed, then taking over whole."""
+import json
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from PIL import Image
+from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.support.ui import WebDriverWait
+
+import session
+from browser import chromium, static_server
+from pages import PageDriver
+from worked_examples import EXAMPLES
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+WORKER_WRITER = ROOT / "web" / "app" / "write-service-worker.py"
+WORKER_TEMPLATE = ROOT / "web" / "app" / "service-worker.js"
+PAGES = list(EXAMPLES)
+
+CACHES = "const done = arguments[arguments.length - 1]; caches.keys().then(done);"
+FETCHED = """
+const [path, done] = arguments;
+fetch(path).then((r) => r.text()).then(done, (e) => done(String(e)));
+"""
+
+
+def wait_until_kept_offline(page):
+    """Waits until the service worker holds the release and serves this page."""
+    WebDriverWait(page.driver, 20).until(
+        lambda d: d.execute_script("return navigator.serviceWorker.controller !== null"))
+
+
+def installability_errors(driver):
+    """What keeps the page from being installed, once the browser has read its manifest."""
+    seen = []
+
+    def read(d):
+        seen[:] = d.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"]
+        return not seen
+    try:
+        WebDriverWait(driver, 10).until(read)
+    except TimeoutException:
+        pass
+    return seen
+
+
+def copy_of_site():
+    folder = pathlib.Path(tempfile.mkdtemp(prefix="web-release-"))
+    shutil.copytree(session.SITE, folder / "site")
+    return folder / "site"
+
+
+def next_release(folder):
+    """Changes one file of the folder and writes the service worker of the result,
+    as the build does."""
+    with open(folder / "page.css", "a", encoding="utf-8") as css:
+        css.write("\n/* the next release */\n")
+    files = [str(p) for p in folder.rglob("*") if p.is_file()]
+    subprocess.run([sys.executable, str(WORKER_WRITER), str(WORKER_TEMPLATE), str(folder),
+                    str(folder.parent / "release-files.txt"), *files], check=True)
+
+
+class Installable(unittest.TestCase):
+    def test_both_pages_are_installable(self):
+        page = session.desktop()
+        for name in PAGES:
+            with self.subTest(page=name):
+                page.load(name)
+                wait_until_kept_offline(page)
+                self.assertEqual(installability_errors(page.driver), [])
+                manifest = page.driver.execute_cdp_cmd("Page.getAppManifest", {})
+                self.assertEqual(manifest["errors"], [])
+                self.assertEqual(json.loads(manifest["data"])["name"], page.driver.title)
+
+    def test_the_icons_are_drawn_at_the_sizes_their_manifest_gives(self):
+        for name in PAGES:
+            manifest = json.loads(pathlib.Path(session.SITE, name).with_suffix(
+                ".webmanifest").read_text(encoding="utf-8"))
+            kinds = set()
+            for icon in manifest["icons"]:
+                with self.subTest(page=name, icon=icon["src"]):
+                    image = Image.open(pathlib.Path(session.SITE, icon["src"])).convert("RGBA")
+                    self.assertEqual(f"{image.width}x{image.height}", icon["sizes"])
+                    kinds.add((icon["sizes"], icon["purpose"]))
+                    if icon["purpose"] == "maskable":
+                        # A launcher crops it to its own shape: nothing of it is transparent.
+                        self.assertEqual(image.getextrema()[3], (255, 255))
+            self.assertLessEqual({("192x192", "any"), ("512x512", "any"),
+                                  ("512x512", "maskable")}, kinds, name)
+
+
+class Offline(unittest.TestCase):
+    def setUp(self):
+        self.folder = copy_of_site()
+        self.addCleanup(shutil.rmtree, self.folder.parent, ignore_errors=True)
+        self.browser = chromium(1280, 900)
+        self.driver = self.browser.__enter__()
+        self.addCleanup(self.browser.__exit__, None, None, None)
+
+    def test_after_one_visit_both_pages_reload_and_calculate_without_the_server(self):
+        with static_server(str(self.folder)) as base:
+            page = PageDriver(self.driver, base)
+            for name in PAGES:
+                page.load(name)
+                wait_until_kept_offline(page)
+        # Nothing may come from the browser's HTTP cache, which keeps what it likes.
+        self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+        for name, (example, result) in EXAMPLES.items():
+            with self.subTest(page=name):
+                page.load(name)
+                self.assertEqual(example(page), result)
+
+    def test_a_new_release_is_offered_without_losing_what_is_typed_and_replaces_the_old_whole(self):
+        with static_server(str(self.folder)) as base:
+            page = PageDriver(self.driver, base)
+            page.load("tankcalc.html")
+            wait_until_kept_offline(page)
+            old_css = page.driver.execute_async_script(FETCHED, "page.css")
+            [old_cache] = page.driver.execute_async_script(CACHES)
+            page.click("Form1-SpeedButton1")
+            page.replace_text("Form2-Edit1", "1000")
+
+            next_release(self.folder)
+            # The page looks for a new release when it is shown again: the user
+            # goes to another tab and comes back.
+            page_tab = page.driver.current_window_handle
+            page.driver.switch_to.new_window("tab")
+            page.driver.close()
+            page.driver.switch_to.window(page_tab)
+            WebDriverWait(page.driver, 20).until(lambda d: page.visible("NewRelease"))
+
+            # Offered, not forced: what is typed stays, and until the user takes
+            # the new release every file still comes from the old one.
+            self.assertEqual(page.value("Form2-Edit1"), "1000")
+            self.assertEqual(page.driver.execute_async_script(FETCHED, "page.css"), old_css)
+
+            page.click("NewRelease-Reload")
+            WebDriverWait(page.driver, 20).until(lambda d: d.execute_script(
+                "return document.body.dataset.ready === 'true' && !document.getElementById('NewRelease')"
+                " && document.getElementById('Form2').hidden"))
+            [new_cache] = page.driver.execute_async_script(CACHES)
+            self.assertNotEqual(new_cache, old_cache)
+            self.assertEqual(page.driver.execute_async_script(FETCHED, "page.css"),
+                             (self.folder / "page.css").read_text(encoding="utf-8"))
+
+
+if __name__ == "__main__":
+    unittest.main()
