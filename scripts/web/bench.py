@@ -9,7 +9,8 @@
   DOM writes), for the worked examples of each page; for coresizer's exit
   handler, the two focus moves that run it, beside two that run nothing;
 - size: every file a page needs, gzipped (-9), the three fonts included (the page
-  loads them only where Liberation Sans is not installed)."""
+  loads them only where Liberation Sans is not installed); and each single-file
+  page (SITE_DIR/../single/), as it is and gzipped."""
 import argparse
 import gzip
 import pathlib
@@ -133,6 +134,10 @@ def main():
         print(f"  files: {len(sizes)}, {total / 1024:.1f} KB gzipped")
         for name, size in sorted(sizes.items(), key=lambda item: -item[1]):
             print(f"    {size / 1024:6.1f} KB  {name}")
+        single = pathlib.Path(args.site).resolve().parent / "single" / f"{page}.html"
+        if single.exists():
+            print(f"  one file ({single.parent.name}/{single.name}): "
+                  f"{single.stat().st_size / 1024:.1f} KB, {gzipped(single) / 1024:.1f} KB gzipped")
 
 
 if __name__ == "__main__":
