@@ -99,16 +99,15 @@ class Offline(unittest.TestCase):
     def setUp(self):
         self.folder = copy_of_site()
         self.addCleanup(shutil.rmtree, self.folder.parent, ignore_errors=True)
-        self.browser = chromium(1280, 900)
-        self.driver = self.browser.__enter__()
-        self.addCleanup(self.browser.__exit__, None, None, None)
+        # A browser of its own: it starts with no service worker and no caches.
+        self.driver = self.enterContext(chromium(1280, 900))
 
-    def test_after_one_visit_both_pages_reload_and_calculate_without_the_server(self):
+    def test_after_one_visit_both_pages_open_and_calculate_without_the_server(self):
+        # One visit to one page keeps both.
         with static_server(str(self.folder)) as base:
             page = PageDriver(self.driver, base)
-            for name in PAGES:
-                page.load(name)
-                wait_until_kept_offline(page)
+            page.load(PAGES[0])
+            wait_until_kept_offline(page)
         # Nothing may come from the browser's HTTP cache, which keeps what it likes.
         self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
         for name, (example, result) in EXAMPLES.items():
