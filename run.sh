@@ -9,6 +9,7 @@ case "$prog" in
   web)
     scripts/install-deps.sh
     scripts/build-web.sh build-web
+    echo "Each page as one file, to open from disk: build-web/single/tankcalc.html, coresizer.html"
     echo "Serving the web edition (build-web/site) on http://127.0.0.1:8080/ ; Ctrl+C stops it"
     exec /usr/bin/python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/site
     ;;
