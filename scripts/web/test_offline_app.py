@@ -148,6 +148,33 @@ class Offline(unittest.TestCase):
             self.assertEqual(page.driver.execute_async_script(FETCHED, "page.css"),
                              (self.folder / "page.css").read_text(encoding="utf-8"))
 
+    def test_each_open_page_keeps_its_text_until_its_own_reload(self):
+        with static_server(str(self.folder)) as base:
+            page = PageDriver(self.driver, base)
+            page.load("tankcalc.html")
+            wait_until_kept_offline(page)
+            tankcalc_tab = self.driver.current_window_handle
+            self.driver.switch_to.new_window("tab")
+            page.load("coresizer.html")
+            page.replace_text("Edit1", "12")
+            coresizer_tab = self.driver.current_window_handle
+
+            next_release(self.folder)
+            self.driver.switch_to.window(tankcalc_tab)  # shown again: it looks for a release
+            WebDriverWait(self.driver, 20).until(lambda d: page.visible("NewRelease"))
+            page.click("NewRelease-Reload")
+            WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+                "return document.body.dataset.ready === 'true' && !document.getElementById('NewRelease')"))
+
+            # The other page was told too, and goes on as it was until asked.
+            self.driver.switch_to.window(coresizer_tab)
+            self.assertTrue(page.visible("NewRelease"))
+            self.assertEqual(page.value("Edit1"), "12")
+            page.click("NewRelease-Reload")
+            WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
+                "return document.body.dataset.ready === 'true' && !document.getElementById('NewRelease')"))
+            self.assertEqual(page.value("Edit1"), "")
+
 
 if __name__ == "__main__":
     unittest.main()

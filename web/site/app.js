@@ -36,6 +36,11 @@
     reload.id = 'NewRelease-Reload';
     reload.textContent = 'Обновить';
     reload.addEventListener('click', () => {
+      // Another page of the site may have let it take over already.
+      if (navigator.serviceWorker.controller === worker) {
+        location.reload();
+        return;
+      }
       reloadAsked = true;
       worker.postMessage('take-over');
     });
