@@ -26,7 +26,7 @@ function fontOf(element) {
   return parseFloat(getComputedStyle(element).fontSize) * zoomOf(element);
 }
 const all = Array.from(document.body.querySelectorAll('*')).filter(shown);
-const texts = all.filter((e) => ownText(e) || (e.tagName === 'INPUT' && e.value))
+const texts = all.filter((e) => ownText(e) || (e.tagName === 'INPUT' && e.type === 'text' && e.value))
   .map((e) => [fontOf(e), e.id || e.className || e.tagName]);
 const inputs = all.filter((e) => e.tagName === 'INPUT' && e.type === 'text')
   .map((e) => [fontOf(e), e.id]);
