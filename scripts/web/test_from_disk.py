@@ -10,6 +10,14 @@ import session
 from pages import PageDriver
 from worked_examples import EXAMPLES
 
+# Every control's place and size on the page, and whether it shows.
+PLACES = """
+return Array.from(document.querySelectorAll('#Desk [id]'), (e) => {
+  const r = e.getBoundingClientRect();
+  return [e.id, r.left, r.top, r.width, r.height, e.checkVisibility()];
+});
+"""
+
 
 def severe(driver):
     return [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
@@ -39,6 +47,19 @@ class FromDisk(unittest.TestCase):
                 self.assertEqual(example(page), result)
                 self.assertEqual(self.requests(page), [])
                 self.assertEqual(severe(self.driver), [])
+
+    def test_each_single_file_is_laid_out_as_its_page_on_a_desktop_and_on_a_phone(self):
+        single = pathlib.Path(session.SITE).parent / "single"
+        for browser in (session.desktop, session.phone):
+            served = browser()
+            on_disk = PageDriver(served.driver, single.resolve().as_uri() + "/")
+            for name in EXAMPLES:
+                with self.subTest(page=name, browser=browser.__name__):
+                    served.load(name)
+                    expected = served.js(PLACES)
+                    on_disk.load(name)
+                    self.assertEqual(on_disk.js(PLACES), expected)
+                    self.assertGreater(len(expected), 20)
 
     def test_the_folder_pages_work_from_disk(self):
         for name, (example, result) in EXAMPLES.items():

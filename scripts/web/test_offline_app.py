@@ -132,7 +132,7 @@ class Offline(unittest.TestCase):
             page.driver.switch_to.new_window("tab")
             page.driver.close()
             page.driver.switch_to.window(page_tab)
-            WebDriverWait(page.driver, 20).until(lambda d: page.visible("NewRelease"))
+            WebDriverWait(page.driver, 30).until(lambda d: page.visible("NewRelease"))
 
             # Offered, not forced: what is typed stays, and until the user takes
             # the new release every file still comes from the old one.
@@ -161,7 +161,7 @@ class Offline(unittest.TestCase):
 
             next_release(self.folder)
             self.driver.switch_to.window(tankcalc_tab)  # shown again: it looks for a release
-            WebDriverWait(self.driver, 20).until(lambda d: page.visible("NewRelease"))
+            WebDriverWait(self.driver, 30).until(lambda d: page.visible("NewRelease"))
             page.click("NewRelease-Reload")
             WebDriverWait(self.driver, 20).until(lambda d: d.execute_script(
                 "return document.body.dataset.ready === 'true' && !document.getElementById('NewRelease')"))

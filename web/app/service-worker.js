@@ -15,7 +15,8 @@ function hex(buffer) {
 }
 
 async function fetchChecked(cache, path) {
-  const response = await fetch(new Request(path, { cache: 'no-cache' }));
+  // Past the HTTP cache, which may hold a file of another release.
+  const response = await fetch(new Request(path, { cache: 'reload' }));
   if (!response.ok) throw new Error(`${path}: ${response.status}`);
   const digest = hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
   if (digest !== kFiles[path]) throw new Error(`${path} is not of this release`);

@@ -37,7 +37,11 @@ def main(template, site_dir, list_file, *files):
     worker = pathlib.Path(template).read_text(encoding="utf-8")
     worker = worker.replace("RELEASE_HASH", json.dumps(release_hash(digests)))
     worker = worker.replace("RELEASE_FILES", json.dumps(digests, indent=2))
-    (site / WORKER).write_text(worker, encoding="utf-8")
+    # Whole or not at all: a browser looking for a new release while it is being
+    # written must not find half a worker.
+    partial = site / (WORKER + ".partial")
+    partial.write_text(worker, encoding="utf-8")
+    partial.replace(site / WORKER)
     listing = sorted(list(digests) + [WORKER])
     pathlib.Path(list_file).write_text("".join(p + "\n" for p in listing), encoding="utf-8")
 

@@ -47,7 +47,8 @@ def main(site_dir, page, out_file):
     def style(match):
         css = with_inline_urls((site / match.group(1)).read_text(encoding="utf-8"), site)
         styles.append(css)
-        return f"<style>{css}</style>"
+        # The page script finds a sheet by its name (the phone layout's media query).
+        return f'<style{match.group(2)} data-sheet="{match.group(1)}">{css}</style>'
 
     def script(match):
         name = match.group(1)
@@ -55,12 +56,16 @@ def main(site_dir, page, out_file):
             scripts.append(inline_script((site / name).read_text(encoding="utf-8"), name))
         return ""
 
-    html = re.sub(r'<link rel="stylesheet" href="([^"]+)">', style, html)
+    # A style sheet keeps its media query: <style media>.
+    html = re.sub(r'<link rel="stylesheet" href="([^"]+)"((?: media="[^"]*")?)>', style, html)
     # Deferred scripts run in order once the document is parsed: inline, they go
     # last in the body, in the same order.
     html = re.sub(r'<script defer src="([^"]+)"[^>]*></script>\n', script, html)
-    html = re.sub(r'(<link rel="icon" href=|<img[^>]* src=)"(assets/[^"]+)"',
-                  lambda m: f'{m.group(1)}"{data_url(site / m.group(2))}"', html)
+    # Pictures: the page icon, an image's src and each candidate of its srcset.
+    html = re.sub(r'(?<=[" ,])assets/[^" ,]+\.(?:png|jpg)(?=[" ,])',
+                  lambda m: data_url(site / m.group(0)), html)
+    if re.search(r'(?<![\w-])(src|href|srcset)="(?!data:|#)[^"]*\.(png|jpg|js|css|woff2)[" ]', html):
+        sys.exit(f"write-single-page: {page} still names a file of the folder")
     body_end = html.rindex("</body>")
     html = (html[:body_end] + "".join(f"<script>{s}</script>\n" for s in scripts) +
             html[body_end:])
@@ -71,8 +76,6 @@ def main(site_dir, page, out_file):
                           lambda m: m.group(1) + policy + '"', html)
     if count != 1:
         sys.exit(f"write-single-page: {page} has no Content-Security-Policy to replace")
-    if re.search(r'(src|href)="(?!data:|#)[^"]*\.(png|jpg|js|css|woff2)"', html):
-        sys.exit(f"write-single-page: {page} still names a file of the folder")
     out = pathlib.Path(out_file)
     out.parent.mkdir(parents=True, exist_ok=True)
     out.write_text(html, encoding="utf-8")
