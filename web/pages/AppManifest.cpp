@@ -43,6 +43,7 @@ std::string writeManifest(const Page& page) {
   json += member("id", start) + ",\n";
   json += member("name", page.appTitle) + ",\n";
   json += member("short_name", page.appTitle) + ",\n";
+  if (!page.description.empty()) json += member("description", page.description) + ",\n";
   json += member("lang", "ru") + ",\n";
   json += member("dir", "ltr") + ",\n";
   json += member("start_url", start) + ",\n";
