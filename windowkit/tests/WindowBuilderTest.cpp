@@ -101,15 +101,10 @@ layout::WindowLayout windowLayout(const char* name) {
   return {.name = name,
           .caption = name,
           .position = layout::WindowPosition::Designed,
-          .left = 0,
-          .top = 0,
           .width = 300,
           .height = 60,
-          .sizeIsOuter = false,
           .fixedSize = true,
           .fontPixels = 11,
-          .colours = layout::WindowColours::System,
-          .activeControl = "",
           .controls = kPromptRows};
 }
 
@@ -139,7 +134,7 @@ class WindowBuilderTest : public QObject {
   void init() {
     window_ = std::make_unique<QWidget>();
     window_->resize(300, 200);
-    controls_ = windowkit::buildControls(*window_, kRows, StripPictures());
+    controls_ = windowkit::buildControls(*window_, kRows, window_->font(), StripPictures());
   }
   void cleanup() { window_.reset(); }
 
@@ -281,7 +276,8 @@ class WindowBuilderTest : public QObject {
                                                 .font = {19, layout::FontStyle::Bold}}};
     QWidget window;
     window.resize(140, 50);
-    const windowkit::Controls built = windowkit::buildControls(window, rows, StripPictures());
+    const windowkit::Controls built =
+        windowkit::buildControls(window, rows, window.font(), StripPictures());
     auto* box = windowkit::controlNamed<QLineEdit>(built, "Big");
     QVERIFY(box != nullptr);
     if (shown) {

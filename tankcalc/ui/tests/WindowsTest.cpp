@@ -68,7 +68,7 @@ class WindowsTest : public QObject {
     QCOMPARE(mainFont.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(mainFont.pixelSize(), 12);
     QCOMPARE(QFontInfo(windows_->Form2.font()).pixelSize(), 11);
-    QVERIFY(QFontInfo(windows_->Form2.Label1->font()).bold());
+    QVERIFY(QFontInfo(windows_->Form2.findChild<QLabel*>("Label1")->font()).bold());
   }
 
   // Each dialog starts hidden at its designed place with its fixed designed size.
@@ -186,18 +186,21 @@ class WindowsTest : public QObject {
   void hideAndShowKeepFieldTextsAndResult() {
     QTest::mouseClick(speedButton("SpeedButton1"), Qt::LeftButton);
     auto& form2 = windows_->Form2;
-    form2.Edit1->setText("1000");
-    form2.Edit2->setText("100");
-    QTest::mouseClick(form2.Button1, Qt::LeftButton);
-    const QString result = form2.Button1->text();
+    auto* edit1 = form2.findChild<QLineEdit*>("Edit1");
+    auto* edit2 = form2.findChild<QLineEdit*>("Edit2");
+    auto* button1 = form2.findChild<QPushButton*>("Button1");
+    edit1->setText("1000");
+    edit2->setText("100");
+    QTest::mouseClick(button1, Qt::LeftButton);
+    const QString result = button1->text();
     QCOMPARE(result, QStringLiteral("Значение индуктивности: 253.30296 микрогенри"));
     QTest::mouseClick(speedButton("SpeedButton1"), Qt::LeftButton);
     QVERIFY(form2.isHidden());
     QTest::mouseClick(speedButton("SpeedButton1"), Qt::LeftButton);
     QVERIFY(form2.isVisible());
-    QCOMPARE(form2.Edit1->text(), QStringLiteral("1000"));
-    QCOMPARE(form2.Edit2->text(), QStringLiteral("100"));
-    QCOMPARE(form2.Button1->text(), result);
+    QCOMPARE(edit1->text(), QStringLiteral("1000"));
+    QCOMPARE(edit2->text(), QStringLiteral("100"));
+    QCOMPARE(button1->text(), result);
   }
 
   void tabOrderOfTheDialogs_data() {
