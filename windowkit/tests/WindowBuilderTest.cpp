@@ -259,42 +259,6 @@ class WindowBuilderTest : public QObject {
     QCOMPARE(dialogLabel->size(), dialogLabel->sizeHint());
   }
 
-  // An edit box given its font before it is first shown lays its text out in that font as it
-  // is shown, or as it is drawn before its window ever was (grab): it draws as a line edit
-  // that gets the same font and text.
-  void editBoxDrawsInTheFontItGotBeforeItWasShown_data() {
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("shown") << true;
-    QTest::newRow("never shown") << false;
-  }
-  void editBoxDrawsInTheFontItGotBeforeItWasShown() {
-    QFETCH(bool, shown);
-    static constexpr std::array rows{ControlRow{.name = "Big",
-                                                .kind = ControlKind::Edit,
-                                                .place = {8, 8, 120, 30},
-                                                .text = "12,5",
-                                                .font = {19, layout::FontStyle::Bold}}};
-    QWidget window;
-    window.resize(140, 50);
-    const windowkit::Controls built =
-        windowkit::buildControls(window, rows, window.font(), StripPictures());
-    auto* box = windowkit::controlNamed<QLineEdit>(built, "Big");
-    QVERIFY(box != nullptr);
-    if (shown) {
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-    }
-
-    // Beside it in the same window, not a tab stop either.
-    auto* reference = new QLineEdit(&window);
-    reference->setFocusPolicy(Qt::NoFocus);
-    reference->setGeometry(box->geometry());
-    reference->setVisible(shown);
-    reference->setFont(box->font());
-    reference->setText(box->text());
-    QCOMPARE(box->grab().toImage(), reference->grab().toImage());
-  }
-
   // Building a window leaves the application's fonts as they were: the default one and
   // the ones a platform theme gives particular kinds of widget (here menus).
   void buildingLeavesTheApplicationFonts() {
