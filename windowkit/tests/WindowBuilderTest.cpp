@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 #include <array>
+#include <cstdlib>
 
 #include "layout/ControlRow.h"
 #include "windowkit/EditBox.h"
@@ -257,6 +259,51 @@ class WindowBuilderTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(holdsItsText(*dialogLabel));
     QCOMPARE(dialogLabel->size(), dialogLabel->sizeHint());
+  }
+
+  // Shown, the window has the designed size, of its client area or with its frame, at its
+  // designed place or in the middle of the screen's free area; a fixed one cannot be resized.
+  void windowTakesItsDesignedSizeAndPlace_data() {
+    QTest::addColumn<layout::WindowPosition>("position");
+    QTest::addColumn<bool>("sizeIsOuter");
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<QRect>("client");  // invalid: centred, of the outer size 300x200
+    QTest::newRow("client size, designed place")
+        << layout::WindowPosition::Designed << false << true << QRect(40, 30, 300, 200);
+    QTest::newRow("outer size, centred")
+        << layout::WindowPosition::ScreenCentre << true << false << QRect();
+    QTest::newRow("fixed outer size, centred")
+        << layout::WindowPosition::ScreenCentre << true << true << QRect();
+  }
+  void windowTakesItsDesignedSizeAndPlace() {
+    QFETCH(layout::WindowPosition, position);
+    QFETCH(bool, sizeIsOuter);
+    QFETCH(bool, fixedSize);
+    QFETCH(QRect, client);
+    QWidget window;
+    windowkit::buildWindow(window, {.name = "Window",
+                                    .position = position,
+                                    .left = 40,
+                                    .top = 30,
+                                    .width = 300,
+                                    .height = 200,
+                                    .sizeIsOuter = sizeIsOuter,
+                                    .fixedSize = fixedSize,
+                                    .fontPixels = 11,
+                                    .controls = kPromptRows});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (client.isValid()) {
+      QCOMPARE(window.geometry().size(), client.size());
+      QCOMPARE(window.frameGeometry().topLeft(), client.topLeft());
+    } else {
+      QCOMPARE(window.frameGeometry().size(), QSize(300, 200));
+      const QPoint off =
+          window.frameGeometry().center() - window.screen()->availableGeometry().center();
+      QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+               qPrintable(QStringLiteral("%1,%2 off the centre").arg(off.x()).arg(off.y())));
+    }
+    QCOMPARE(window.minimumSize() == window.maximumSize(), fixedSize);
   }
 
   // Building a window leaves the application's fonts as they were: the default one and
