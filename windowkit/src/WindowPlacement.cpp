@@ -20,7 +20,8 @@ void setClientSize(QWidget& window, const WindowLayout& layout, QSize size) {
   }
 }
 
-// A window's move() places its frame: centred by its outer size, the designed one.
+// A window's move() places its frame. Centred by its designed size: the outer one where
+// the table says so.
 void moveAsDesigned(QWidget& window, const WindowLayout& layout) {
   switch (layout.position) {
     case layout::WindowPosition::Default: break;

@@ -20,8 +20,8 @@ using Controls = QHash<QString, QWidget*>;
 // Gives `window` the caption, font, colours, size and place of `layout` (an outer size
 // gives way to the frame a window manager puts around it), builds its controls (see
 // buildControls) and puts the focus on its active control. Its edit boxes are made in
-// `editBoxFont`, by default the window's own font: the font of a window shown before this one loads
-// no font engine for them.
+// `editBoxFont`, by default the window's own font: the font of a window shown before this
+// one loads no font engine for them.
 Controls buildWindow(QWidget& window, const layout::WindowLayout& layout,
                      const PictureLoader& pictures = PictureLoader(),
                      const std::optional<QFont>& editBoxFont = std::nullopt);
