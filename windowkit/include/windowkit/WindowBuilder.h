@@ -34,11 +34,13 @@ Controls buildWindow(QWidget& window, const layout::WindowLayout& layout,
 Controls buildControls(QWidget& window, std::span<const layout::ControlRow> rows,
                        const QFont& editBoxFont, const PictureLoader& pictures = PictureLoader());
 
-// The control called `name`, which must exist and be of type T.
+// The control called `name`, which must exist and be of type T. A table and its
+// window class that disagree stop the program at once, in release builds too,
+// naming the control, rather than leaving a null to be used later.
 template <typename T>
 T* controlNamed(const Controls& controls, const char* name) {
   T* control = qobject_cast<T*>(controls.value(QString::fromLatin1(name)));
-  Q_ASSERT_X(control != nullptr, name, "no control of that name and type");
+  if (control == nullptr) qFatal("windowkit: no control %s of the type asked for", name);
   return control;
 }
 
