@@ -7,9 +7,9 @@
 # run, the fuzzers, packaging).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh desktop web package test
 scripts/check-format.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_TESTS=OFF
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=ON
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCALC_SANITIZE=ON \
   -DCALC_BUILD_BENCHMARKS=OFF
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
