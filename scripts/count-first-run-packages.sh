@@ -65,6 +65,7 @@ count now "$repo/scripts"
 # The real thing: the desktop packages into a copy of the fresh root, then ./run.sh tankcalc.
 rm -rf "$run_root"
 cp -a "$root" "$run_root"
+chroot "$run_root" apt-get clean  # debootstrap leaves its own archives there
 mkdir "$run_root/src"
 git -C "$repo" ls-files -z | (cd "$repo" && tar --null -T - -c) | tar -x -C "$run_root/src"
 mount -t proc proc "$run_root/proc"
@@ -91,7 +92,7 @@ kill -0 "$pid" 2>/dev/null || { tail -n 20 "$log"; echo "FAIL: tankcalc ended at
 kill "$pid"
 wait "$pid" || true
 installed=$(($(chroot "$run_root" dpkg-query -W -f='${binary:Package}\n' | wc -l) - base_packages))
-downloaded=$(du -sm --apparent-size "$run_root/var/cache/apt/archives" | cut -f1)
+downloaded=$(($(du -sb "$run_root/var/cache/apt/archives" | cut -f1) / 1000000))
 echo "./run.sh tankcalc in $run_root: $installed packages installed ($downloaded MB of archives)," \
   "built, tankcalc started (offscreen) and ran until stopped"
-grep -m1 '^Installing' "$log" || true
+grep -m1 ': installing ' "$log" || true

@@ -45,7 +45,8 @@ for pkg in "${wanted[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 why=$(printf '%s; ' "${reasons[@]}")
-echo "Installing ${#missing[@]} Debian packages ${why%; }: ${missing[*]}"
+why=${why%; }
+echo "${why^}: installing ${missing[*]} (${#missing[@]} packages, and what they need)"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 $sudo apt-get update -qq

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A fresh minimal Debian 12 root made with debootstrap, from the Debian mirror that this
 # machine's apt already uses (/etc/apt/sources.list, sources.list.d/*.list or deb822
 # sources.list.d/*.sources). Source it, then:  fresh_root DIR   (needs root).
