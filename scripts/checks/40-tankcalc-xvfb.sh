@@ -10,13 +10,12 @@
 #   with exit code 0.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/lib/checks.sh"
 program=${TANKCALC:-$root/build/bin/tankcalc}
-[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
+[ -x "$program" ] || fail_now "$program is not built"
 
-if [ "${1:-}" != --in-session ]; then
-  echo "tankcalc under Xvfb: captions, client size, SpeedButton1, Form2 calculation via AT-SPI, exit"
-  exec "$root/scripts/xvfb/session.sh" -- "$0" --in-session
-fi
+in_own_session --say "tankcalc under Xvfb: captions, client size, SpeedButton1, Form2 calculation via AT-SPI, exit" \
+  -- "$@"
 
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb

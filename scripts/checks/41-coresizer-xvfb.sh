@@ -9,13 +9,12 @@
 # the locale is compiled into a private directory (LOCPATH) for this run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/lib/checks.sh"
 program=${CORESIZER:-$root/build/bin/coresizer}
-[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
+[ -x "$program" ] || fail_now "$program is not built"
 
-if [ "${1:-}" != --in-session ]; then
-  echo "coresizer under Xvfb: caption, WM_CLASS, outer size, Edit2OnExit via real keys and AT-SPI, exit"
-  exec "$root/scripts/xvfb/session.sh" --screen 1024x768x24 -- "$0" --in-session
-fi
+in_own_session --say "coresizer under Xvfb: caption, WM_CLASS, outer size, Edit2OnExit via real keys and AT-SPI, exit" \
+  --screen 1024x768x24 -- "$@"
 
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb

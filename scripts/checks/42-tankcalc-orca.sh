@@ -11,14 +11,12 @@
 # Every wait is bounded; Orca, the program and the session are stopped afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+. "$root/scripts/lib/checks.sh"
 program=${TANKCALC:-$root/build/bin/tankcalc}
-[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
-command -v orca >/dev/null || { echo "FAIL: orca is not installed (package orca)" >&2; exit 1; }
+[ -x "$program" ] || fail_now "$program is not built"
+command -v orca >/dev/null || fail_now "orca is not installed (package orca)"
 
-if [ "${1:-}" != --in-session ]; then
-  echo "tankcalc with Orca under Xvfb: the prompts and both results are spoken"
-  exec "$root/scripts/xvfb/session.sh" -- "$0" --in-session
-fi
+in_own_session --say "tankcalc with Orca under Xvfb: the prompts and both results are spoken" -- "$@"
 
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb

@@ -10,11 +10,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 build=$(cd "$build" && pwd)
 
-if [ "${2:-}" != --in-session ]; then
-  exec "$root/scripts/xvfb/session.sh" -- "$0" "$build" --in-session
-fi
-
 . "$root/scripts/xvfb/lib.sh"
+in_own_session -- "$build"
 export QT_QPA_PLATFORM=xcb
 out=$root/docs/screenshots
 mkdir -p "$out"

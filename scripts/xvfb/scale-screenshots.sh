@@ -9,16 +9,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${RADIOCALC_BUILD_DIR:-$root/build}
 out=$(realpath -m "${1:-$root/docs/screenshots}")
+. "$root/scripts/xvfb/lib.sh"
 for program in tankcalc coresizer; do
-  [ -x "$build/bin/$program" ] || { echo "FAIL: $build/bin/$program is not built" >&2; exit 1; }
+  [ -x "$build/bin/$program" ] || fail_now "$build/bin/$program is not built"
 done
 
-if [ "${XVFB_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
-  XVFB_SCREENSHOTS_IN_SESSION=1 exec "$root/scripts/xvfb/session.sh" --screen 1600x1200x24 -- \
-    "$0" "$out"
-fi
-
-. "$root/scripts/xvfb/lib.sh"
+in_own_session --screen 1600x1200x24 -- "$out"
 export QT_QPA_PLATFORM=xcb
 atspi() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" "$@" || xvfb_fail "atspi.py $*"; }
 mkdir -p "$out"

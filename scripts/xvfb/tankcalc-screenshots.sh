@@ -7,13 +7,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 program=${TANKCALC:-$root/build/bin/tankcalc}
 out=$(realpath -m "${1:-$root/docs/screenshots}")
-[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
-
-if [ "${XVFB_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
-  XVFB_SCREENSHOTS_IN_SESSION=1 exec "$root/scripts/xvfb/session.sh" -- "$0" "$out"
-fi
-
 . "$root/scripts/xvfb/lib.sh"
+[ -x "$program" ] || fail_now "$program is not built"
+
+in_own_session -- "$out"
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
 "$program" &

@@ -14,11 +14,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(realpath -m "${1:-$root/docs/screenshots}")
 build=$root/build
 
-if [ "${XVFB_THEME_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
-  XVFB_THEME_SCREENSHOTS_IN_SESSION=1 exec "$root/scripts/xvfb/session.sh" -- "$0" "$out"
-fi
-
 . "$root/scripts/xvfb/lib.sh"
+in_own_session -- "$out"
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
 work=$(mktemp -d)
