@@ -55,6 +55,13 @@ class PageDriver:
         actions.pointer_action.move_to(self.element(element_id)).pointer_down().pointer_up()
         actions.perform()
 
+    def tap_at(self, x, y):
+        """A touch at `x`, `y` CSS pixels from the viewport's top left corner."""
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+        actions.perform()
+
     def keys(self, *keys):
         """Key events to the focused element."""
         ActionChains(self.driver).send_keys(*keys).perform()

@@ -70,6 +70,15 @@ class Phone(unittest.TestCase):
         self.page.tap("RadioButton2")
         self.assertTrue(self.page.element("RadioButton2").is_selected())
 
+    def test_a_tap_beside_an_open_box_leaves_it_the_focus(self):
+        self.page.load("coresizer.html")
+        self.page.tap("BitBtn2")
+        self.page.box()
+        self.page.tap_at(5, 5)  # the dimmed page above the box
+        self.assertEqual(self.page.focused(), "MessageBox-OK")
+        self.page.close_box(Keys.ESCAPE)
+        self.assertTrue(self.page.no_box())
+
 
 if __name__ == "__main__":
     unittest.main()
