@@ -348,8 +348,9 @@ class CoresizerPageWithPointSeparator(unittest.TestCase):
 
     def test_both_marks_type_the_regional_separator(self):
         self.assertEqual(self.page.js("return document.body.dataset.separator"), ".")
-        self.page.replace_text("Edit1", "12")
-        self.page.replace_text("Edit2", "2,5")
+        self.page.keys("12")  # the focus starts in Edit1
+        self.page.click("Edit2")
+        self.page.keys("2,5")
         self.assertEqual(self.page.value("Edit2"), "2.5")
         self.page.keys(Keys.TAB)
         self.assertEqual((self.page.value("Edit18"), self.page.value("Edit11")), ("37.5", "7.65"))
