@@ -148,6 +148,8 @@ class TankcalcPage(unittest.TestCase):
             ("a box over it closes",
              lambda: (self.page.keys("x", Keys.ENTER), self.page.box_and_close()),
              "100", "Form2-Edit2", "100"),
+            # A label takes no focus: the caret stays where it was.
+            ("a click on a label", lambda: self.page.click("Form2-Label3"), "0", "Form2-Edit2", "1000"),
         ]
         for what, act, typed, field, text in steps:
             with self.subTest(what=what):

@@ -261,13 +261,12 @@ window.CalcPage = (function () {
   for (const win of windows) {
     win.addEventListener('pointerdown', (event) => {
       raise(win);
-      if (takesClickFocus(event.target)) return;
-      // A press elsewhere on a window (title bar, background, a label) moves
-      // the focus nowhere; a window that did not have the focus gets it with
-      // the window, once the press's own focus handling is over.
-      setTimeout(() => {
-        if (!win.hidden && !busy() && !win.contains(document.activeElement)) comeForward(win);
-      }, 0);
+      // A press elsewhere on a window (title bar, background, a label, a speed
+      // button) moves the focus nowhere (below); a window that did not have the
+      // focus gets it with the window.
+      if (!takesClickFocus(event.target) && !busy() && !win.contains(document.activeElement)) {
+        comeForward(win);
+      }
     });
     win.addEventListener('mousedown', (event) => {
       if (!takesClickFocus(event.target)) event.preventDefault();
