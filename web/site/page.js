@@ -267,8 +267,10 @@ window.CalcPage = (function () {
       raise(win);
       // A press elsewhere on a window (title bar, background, a label, a speed
       // button) moves the focus nowhere (below); a window that did not have the
-      // focus gets it with the window.
-      if (!takesClickFocus(event.target) && !busy() && !win.contains(document.activeElement)) {
+      // focus gets it with the window. In the phone layout no window stands in
+      // front of another, and a touch that scrolls must not bring up the keyboard.
+      if (!takesClickFocus(event.target) && !busy() && !phoneLayout.matches &&
+          !win.contains(document.activeElement)) {
         comeForward(win);
       }
     });
