@@ -51,9 +51,10 @@ class CoresizerPage(unittest.TestCase):
         self.page = session.desktop(self.lang)
         self.page.load("coresizer.html")
 
-    # Typing as a user does: click into the field, select its text, type key by key.
+    # Typing as a user does into a field still empty: click into it, type key by key.
     def type(self, n, text):
-        self.page.replace_text(f"Edit{n}", text)
+        self.page.click(f"Edit{n}")
+        self.page.keys(text)
 
     def field(self, n):
         return self.page.value(f"Edit{n}")
@@ -194,22 +195,77 @@ class CoresizerPage(unittest.TestCase):
             ("абв7", "7"),
             ("12" + Keys.BACKSPACE + "3", "13"),
         ]
+        # Each case typed over the last one: Shift+Tab and Tab come back into
+        # Edit1 with its text selected.
         for typed, text in cases:
             with self.subTest(typed=typed):
-                self.type(1, typed)
+                self.page.keys(typed)
                 self.assertEqual(self.field(1), text)
+                self.page.chord(Keys.SHIFT, Keys.TAB)
+                self.page.keys(Keys.TAB)
         # A second separator is refused also when the first one is selected.
         self.type(3, "1,5")
         self.page.chord(Keys.CONTROL, "a")
         self.page.keys(",")
         self.assertEqual(self.field(3), "1,5")
-        # Pasted text is not filtered.
+        # Pasted and dropped text is not filtered.
         self.page.paste("Edit5", " 12 ")
         self.assertEqual(self.field(5), " 12 ")
+        self.page.drop("Edit7", "1.2.3")
+        self.assertEqual(self.field(7), "1.2.3")
         # Read-only fields take nothing.
         self.page.click("Edit18")
         self.page.keys("5")
         self.assertEqual(self.field(18), "")
+
+    def test_composed_text_passes_the_key_filter(self):
+        cases = [
+            # field, composed text, field text
+            (1, "1.5.3а", "1,53"),
+            (3, "１２", ""),  # full-width digits are no digits
+            (5, "12,5", "12,5"),
+        ]
+        for n, composed, text in cases:
+            with self.subTest(composed=composed):
+                self.page.click(f"Edit{n}")
+                self.page.compose(composed)
+                self.assertEqual(self.field(n), text)
+
+    def test_a_nul_is_a_character_like_any_other(self):
+        self.page.paste("Edit1", "2\0")
+        self.type(2, "2")
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.box_and_close()[2], "'2\x00' is not a valid floating point value.")
+        # The key filter sees the whole text: a separator after the NUL is the field's one.
+        self.page.paste("Edit3", "1\0,5")
+        self.page.keys(Keys.END, ".")
+        self.assertEqual(self.field(3), "1\0,5")
+
+    def test_a_paste_of_any_size_leaves_the_page_working(self):
+        self.page.script_errors()
+        self.page.paste("Edit1", "1" * 2_000_000)
+        # The field holds what a desktop edit box holds; a key more finds no room.
+        self.page.keys("5")
+        self.assertEqual(self.field(1), "1" * 32767)
+        self.type(2, "2")
+        self.page.keys(Keys.TAB)
+        kind, _, text = self.page.box()
+        self.assertEqual((kind, text), ("error", "'" + "1" * 32767 + "' is not a valid floating point value."))
+        # The text wraps inside the box, and the box stays on the screen.
+        text_right, box_right, screen_width = self.page.js(
+            "const right = (id) => document.getElementById(id).getBoundingClientRect().right;"
+            "return [right('MessageBox-text'), right('MessageBox'), document.documentElement.clientWidth];"
+        )
+        self.assertLessEqual(text_right, box_right)
+        self.assertLessEqual(box_right, screen_width)
+        self.assertTrue(self.page.visible("MessageBox-OK"))
+        self.page.close_box()
+        self.page.click("BitBtn3")
+        self.type(1, "12")
+        self.type(2, "2")
+        self.page.keys(Keys.TAB)
+        self.assertEqual((self.field(18), self.field(11)), ("30", "6,85"))
+        self.assertEqual(self.page.script_errors(), [])
 
     def test_tab_order(self):
         order = ([f"Edit{n}" for n in range(1, 14)] + ["RadioButton1", "BitBtn2", "BitBtn3", "BitBtn4"]
@@ -292,8 +348,9 @@ class CoresizerPageWithPointSeparator(unittest.TestCase):
 
     def test_both_marks_type_the_regional_separator(self):
         self.assertEqual(self.page.js("return document.body.dataset.separator"), ".")
-        self.page.replace_text("Edit1", "12")
-        self.page.replace_text("Edit2", "2,5")
+        self.page.keys("12")  # the focus starts in Edit1
+        self.page.click("Edit2")
+        self.page.keys("2,5")
         self.assertEqual(self.page.value("Edit2"), "2.5")
         self.page.keys(Keys.TAB)
         self.assertEqual((self.page.value("Edit18"), self.page.value("Edit11")), ("37.5", "7.65"))

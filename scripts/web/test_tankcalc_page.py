@@ -73,9 +73,12 @@ class TankcalcPage(unittest.TestCase):
                 if form not in shown:
                     self.show(form)
                     shown.add(form)
+                # Typed as a user does: each field reached by Tab, whose text it
+                # selects, typed over (or deleted), and left by Tab.
                 self.page.raise_window(f"Form{form}")
-                for n, text in enumerate(texts, start=1):
-                    self.page.replace_text(f"Form{form}-Edit{n}", text)
+                self.page.tab_to(f"Form{form}-Edit1")
+                for text in texts:
+                    self.page.keys(text or Keys.DELETE, Keys.TAB)
                 before = self.page.text(f"Form{form}-Button1")
                 self.page.click(f"Form{form}-Button1")
                 if isinstance(outcome, str):
@@ -111,12 +114,71 @@ class TankcalcPage(unittest.TestCase):
         self.assertTrue(self.page.js("return document.getElementById('Desk').inert"))
         self.page.close_box(Keys.ESCAPE)
         self.assertEqual(self.page.focused(), "Form2-Button1")
-        self.page.replace_text("Form2-Edit1", "1e39")
+        self.page.tab_to("Form2-Edit1")
+        self.page.keys("1e39")
         self.page.click("Form2-Button1")
         self.assertEqual(self.page.box()[0], "error")
         self.assertTrue(self.page.js("return !!document.querySelector('#MessageBox .stop-icon')"))
         self.page.click("MessageBox-OK")
         self.assertTrue(self.page.no_box())
+
+    def test_a_dialog_opened_from_the_keyboard_or_by_a_click_takes_typing_over_its_texts(self):
+        openers = [
+            ("access key", lambda: self.page.chord(Keys.ALT, "1")),
+            ("click", lambda: self.page.click("Form1-SpeedButton1")),
+        ]
+        for how, open_dialog in openers:
+            with self.subTest(how=how):
+                self.page.load("tankcalc.html")
+                open_dialog()
+                self.page.keys("1000", Keys.TAB, "100", Keys.ENTER)
+                self.assertEqual(self.page.text("Form2-Button1"),
+                                 "Значение индуктивности: 253.30296 микрогенри")
+
+    def test_focus_from_the_keyboard_or_with_the_window_selects_a_click_places_the_caret(self):
+        steps = [
+            # (what the user does, the keys typed then, the field, its text)
+            ("the dialog opens", lambda: self.page.chord(Keys.ALT, "1"), "7", "Form2-Edit1", "7"),
+            ("Tab", lambda: self.page.keys(Keys.TAB), "8", "Form2-Edit2", "8"),
+            ("Shift+Tab", lambda: self.page.chord(Keys.SHIFT, Keys.TAB), "9", "Form2-Edit1", "9"),
+            ("a click", lambda: self.page.click("Form2-Edit2"), "5", "Form2-Edit2", "85"),
+            ("the window comes forward",
+             lambda: (self.page.chord(Keys.ALT, "2"), self.page.raise_window("Form2")),
+             "6", "Form2-Edit2", "6"),
+            ("a box over it closes",
+             lambda: (self.page.keys("x", Keys.ENTER), self.page.box_and_close()),
+             "100", "Form2-Edit2", "100"),
+            # A label takes no focus: the caret stays where it was.
+            ("a click on a label", lambda: self.page.click("Form2-Label3"), "0", "Form2-Edit2", "1000"),
+        ]
+        for what, act, typed, field, text in steps:
+            with self.subTest(what=what):
+                act()
+                self.assertEqual(self.page.focused(), field)
+                self.page.keys(typed)
+                self.assertEqual(self.page.value(field), text)
+        self.page.keys(Keys.ENTER)
+        self.assertEqual(self.page.value("Form2-Edit1"), "9")
+        self.assertTrue(self.page.no_box())
+
+    def test_an_open_box_keeps_the_focus_until_closed(self):
+        self.show(2)
+        self.page.keys(Keys.ENTER)  # "0", "0": invalid
+        self.page.box()
+        for where, dx, dy in (("the dimmed page", 10, 10), ("the box text", 2, 2)):
+            with self.subTest(where=where):
+                target = "MessageBox-backdrop" if where == "the dimmed page" else "MessageBox-text"
+                self.page.click_at(target, dx, dy)
+                self.assertEqual(self.page.focused(), "MessageBox-OK")
+        self.page.close_box(Keys.ENTER)
+        self.assertEqual(self.page.focused(), "Form2-Edit1")
+
+    def test_a_nul_in_a_field_is_a_character_like_any_other(self):
+        self.show(2)
+        self.page.paste("Form2-Edit1", "1000\0x")
+        self.assertEqual(self.page.value("Form2-Edit1"), "1000\0x")
+        self.page.keys(Keys.TAB, "100", Keys.ENTER)
+        self.assertEqual(self.page.box_and_close()[2], INVALID)
 
     def test_speed_buttons_toggle_their_own_dialogs(self):
         for form in range(2, 7):
@@ -152,8 +214,7 @@ class TankcalcPage(unittest.TestCase):
 
     def test_close_box_hides_and_the_dialog_comes_back_as_it_was(self):
         self.show(2)
-        self.page.replace_text("Form2-Edit1", "1000")
-        self.page.replace_text("Form2-Edit2", "100")
+        self.page.keys("1000", Keys.TAB, "100")
         self.page.click("Form2-Button1")
         self.page.click("Form2-close")
         self.assertFalse(self.page.visible("Form2"))
@@ -202,10 +263,8 @@ class TankcalcPage(unittest.TestCase):
                 self.assertEqual(self.page.focused(), f"Form{form}-{order[-1]}")
 
     def test_enter_calculates_and_escape_hides_the_dialog(self):
-        self.show(3)
-        self.page.replace_text("Form3-Edit1", "1000")
-        self.page.replace_text("Form3-Edit2", "100")
-        self.page.keys(Keys.ENTER)
+        self.show(3)  # the focus on Button1, then Edit1 and Edit2
+        self.page.keys(Keys.TAB, "1000", Keys.TAB, "100", Keys.ENTER)
         self.assertEqual(self.page.text("Form3-Button1"), "Значение емкости: 0.25330 нанофарад")
         self.page.keys(Keys.ESCAPE)
         self.assertFalse(self.page.visible("Form3"))

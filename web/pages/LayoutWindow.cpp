@@ -127,6 +127,7 @@ PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idP
     control.tabOrder = control.kind == ControlKind::Panel ? -1 : row.tabOrder;
     control.accessibleName = *row.accessibleName ? row.accessibleName : row.hint;
     control.numeric = control.kind == ControlKind::Edit;
+    control.autoSelect = row.autoSelect;
     if (*row.picture) {
       control.picture = std::string("assets/") + row.picture;
       const std::string twice = pictures.doubleDensity(row.picture);

@@ -25,6 +25,9 @@ inline constexpr int kPhoneWidth = 600;
 inline constexpr int kPhoneText = 14;
 inline constexpr int kPhoneFieldText = 16;
 
+// The most characters a field holds, as a desktop edit box holds by default.
+inline constexpr int kFieldMaxLength = 32767;
+
 enum class ControlKind {
   Panel,        // framed area holding other controls
   Bevel,        // lowered frame drawn behind other controls
@@ -60,10 +63,12 @@ struct PageControl {
   int pictureWidth = 0, pictureHeight = 0;  // the picture's own size
   int glyphWidth = 0, glyphHeight = 0;      // the part of the picture a button shows
   std::string accessibleName;               // fields: the text of the prompt that names them
-  bool numeric = false;   // fields that take numbers: the decimal keypad on phones
-  bool selected = false;  // radio buttons: the one selected at start
-  std::string action;     // what the page script does on a click (data-action)
-  std::string accessKey;  // the access key that clicks it, for controls that take no focus
+  bool numeric = false;      // fields that take numbers: the decimal keypad on phones
+  bool autoSelect = false;   // fields: focus with their window selects the whole text too
+  bool keyFiltered = false;  // fields: typed characters pass the program's key filter
+  bool selected = false;     // radio buttons: the one selected at start
+  std::string action;        // what the page script does on a click (data-action)
+  std::string accessKey;     // the access key that clicks it, for controls that take no focus
 };
 
 struct PageWindow {

@@ -88,7 +88,10 @@ std::string commonAttributes(const PageControl& control) {
 std::string fieldAttributes(const PageControl& control) {
   std::string out = " type=\"text\" autocomplete=\"off\" spellcheck=\"false\"";
   out += attribute("value", control.text);
+  out += attribute("maxlength", std::to_string(kFieldMaxLength));
   if (control.numeric) out += " inputmode=\"decimal\"";
+  if (control.autoSelect) out += " data-auto-select";
+  if (control.keyFiltered) out += " data-key-filter";
   if (!control.accessibleName.empty()) out += attribute("aria-label", control.accessibleName);
   return out;
 }
