@@ -14,44 +14,15 @@ TITLE = "Расчеты контуров"
 # Which speed button shows which dialog.
 SPEED_BUTTON = {2: 1, 3: 2, 4: 3, 5: 4, 6: 5}
 
-# (form, field texts, outcome): a caption, or ("message" | "error", text).
-WORKED_EXAMPLES = [
-    (2, ["1000", "100"], "Значение индуктивности: 253.30296 микрогенри"),
-    (2, ["455", "150"], "Значение индуктивности: 815.69201 микрогенри"),
-    (2, ["0.5", "1e-5"], "Значение индуктивности: 10132118364241920.00000 микрогенри"),
-    (2, ["1e-10", "1e-5"],
-     "Значение индуктивности: 253302959105944874000000000000000000.00000 мик"),
-    (2, ["1e-10", "1e-6"], "Значение индуктивности:  2.5E+0036 микрогенри"),
-    (2, ["1e-12", "1e-12"], ("error", OVERFLOW)),
-    (2, ["12abc", "100"], ("message", INVALID)),
-    (2, ["-5", "100"], ("message", INVALID)),
-    (3, ["1000", "100"], "Значение емкости: 0.25330 нанофарад"),
-    (3, ["7000", "4.7"], "Значение емкости: 0.10999 нанофарад"),
+# (form, field texts, outcome): a caption, or ("message" | "error", text). One
+# result, bad input and each failure kind (none can divide by zero); the table of
+# every worked example is the replay scenario, which the web check runs through
+# the twin compiled to WebAssembly.
+CASES = [
     (3, ["1e-10", "2.2e-9"],
      "Значение емкости: 1151377086843830192000000000000000000.00000 нанофара"),
-    (3, ["1e-10", "1e-13"], ("error", OVERFLOW)),
-    (4, ["1", "100"], "Значение частоты: 503.29212 килогерц"),
-    (4, ["0.1", "25.33"], "Значение частоты: 3162.29613 килогерц"),
-    (4, ["1e30", "1e30"], "Значение частоты: 0.00000 килогерц"),
-    (4, ["1e-30", "1e-30"],
-     "Значение частоты: 5032921210452190860000000000000000.00000 килогерц"),
-    (4, ["1e-38", "1e-38"], ("error", OVERFLOW)),
-    (5, ["10", "10", "0.5", "1"], "Количество витков катушки: 104.21132"),
-    (5, ["0.5", "10", "0.5", "0"], "Количество витков катушки: 6.08276"),
-    (5, ["1", "10", "1", "10"], "Количество витков катушки: 55.16339"),
-    (6, ["20", "10", "20"], "Индуктивность катушки: 1.63934 микрогенри"),
-    (6, ["2", "3.5", "12"], "Индуктивность катушки: 0.49831 микрогенри"),
-]
-
-# Bad input and every failure kind of the dialogs (none can divide by zero).
-FAILURES = [
     (2, ["0", "0"], ("message", INVALID)),       # the initial texts
-    (2, ["", "100"], ("message", INVALID)),      # an empty field
-    (3, ["1,5", "100"], ("message", INVALID)),   # the decimal point is '.' only
-    (4, ["12 ", "100"], ("message", INVALID)),   # a trailing blank
-    (6, ["1e-40", "1", "1"], ("message", INVALID)),  # narrows to zero
     (6, ["1e39", "", "1"], ("error", OVERFLOW)),  # overflow before the later fields
-    (5, ["1", "10", "1", "abc"], ("message", INVALID)),  # the pitch must still convert
     (5, ["1e-20", "3e-7", "1", "1"], ("error", INVALID_OPERATION)),  # square root of a negative
 ]
 
@@ -92,11 +63,8 @@ class TankcalcPage(unittest.TestCase):
                 for n, text in enumerate(texts, start=1):
                     self.assertEqual(self.page.value(f"Form{form}-Edit{n}"), text)
 
-    def test_worked_examples(self):
-        self.run_cases(WORKED_EXAMPLES)
-
-    def test_bad_input_and_failures(self):
-        self.run_cases(FAILURES)
+    def test_a_result_bad_input_and_each_failure(self):
+        self.run_cases(CASES)
 
     def test_boxes_are_modal_alert_dialogs_closed_by_enter_or_escape(self):
         self.show(2)
