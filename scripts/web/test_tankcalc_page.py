@@ -11,9 +11,6 @@ OVERFLOW = "Floating point overflow."
 INVALID_OPERATION = "Invalid floating point operation."
 TITLE = "Расчеты контуров"
 
-# Which speed button shows which dialog.
-SPEED_BUTTON = {2: 1, 3: 2, 4: 3, 5: 4, 6: 5}
-
 # (form, field texts, outcome): a caption, or ("message" | "error", text). One
 # result, bad input and each failure kind (none can divide by zero); the table of
 # every worked example is the replay scenario, which the web check runs through
@@ -32,9 +29,17 @@ class TankcalcPage(unittest.TestCase):
         self.page = session.desktop()
         self.page.load("tankcalc.html")
 
+    def launcher(self):
+        """The speed buttons as the page was written from the launcher table:
+        (id, what a click does, access key)."""
+        return self.page.js(
+            "return [...document.querySelectorAll('#Form1 .speed[data-action]')]"
+            ".map((e) => [e.id, e.dataset.action, e.accessKey]);")
+
     def show(self, form):
         self.page.raise_window("Form1")
-        self.page.click(f"Form1-SpeedButton{SPEED_BUTTON[form]}")
+        [button] = [b for b, action, _ in self.launcher() if action == f"toggle:Form{form}"]
+        self.page.click(button)
         self.assertTrue(self.page.visible(f"Form{form}"))
 
     def run_cases(self, cases):
@@ -95,20 +100,25 @@ class TankcalcPage(unittest.TestCase):
         for form in range(2, 7):
             self.assertTrue(self.page.visible(f"Form{form}"))
         self.page.raise_window("Form1")
-        self.page.click("Form1-SpeedButton1")
+        [button] = [b for b, action, _ in self.launcher() if action == "toggle:Form2"]
+        self.page.click(button)
         self.assertFalse(self.page.visible("Form2"))
         for form in range(3, 7):
             self.assertTrue(self.page.visible(f"Form{form}"))
 
     def test_speed_buttons_answer_to_access_keys(self):
         # They take no focus: from the keyboard they are worked by their access keys.
-        for form, key in ((2, "1"), (3, "2"), (4, "3"), (5, "4"), (6, "5")):
+        launcher = self.launcher()
+        toggles = [(a.removeprefix("toggle:"), k) for _, a, k in launcher if a != "end"]
+        self.assertEqual(sorted(form for form, _ in toggles), [f"Form{n}" for n in range(2, 7)])
+        for form, key in toggles:
             with self.subTest(form=form):
                 self.page.chord(Keys.ALT, key)
-                self.assertTrue(self.page.visible(f"Form{form}"))
+                self.assertTrue(self.page.visible(form))
                 self.page.chord(Keys.ALT, key)
-                self.assertFalse(self.page.visible(f"Form{form}"))
-        self.page.chord(Keys.ALT, "q")
+                self.assertFalse(self.page.visible(form))
+        [end_key] = [k for _, a, k in launcher if a == "end"]
+        self.page.chord(Keys.ALT, end_key)
         self.assertTrue(self.page.visible("Ended"))
 
     def test_the_two_inductance_buttons_open_different_dialogs(self):
@@ -134,7 +144,8 @@ class TankcalcPage(unittest.TestCase):
     def test_exit_ends_the_program_with_a_way_to_start_again(self):
         self.show(3)
         self.page.raise_window("Form1")
-        self.page.click("Form1-SpeedButton10")
+        [button] = [b for b, action, _ in self.launcher() if action == "end"]
+        self.page.click(button)
         for form in range(1, 7):
             self.assertFalse(self.page.visible(f"Form{form}"))
         self.assertTrue(self.page.visible("Ended"))
