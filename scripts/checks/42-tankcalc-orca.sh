@@ -21,9 +21,10 @@ if [ "${1:-}" != --in-session ]; then
 fi
 
 . "$root/scripts/xvfb/lib.sh"
+. "$root/scripts/window-names.sh"
 export QT_QPA_PLATFORM=xcb
-main_caption="/K.Zarvoth/ Расчет контуров"
-dialog_caption="Расчет индуктивности"
+main_caption=$tankcalc_main_caption
+dialog_caption=$tankcalc_form2_caption
 first="Значение индуктивности: 253.30296 микрогенри"
 second="Значение индуктивности: 63.32574 микрогенри"
 

@@ -5,8 +5,9 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import session
+from window_names import NAMES
 
-TITLE = "Velmo"
+TITLE = NAMES["coresizer_title"]
 ZERO_WINDING_1 = "Введите стоимости за U21 и I21 которые отличаються от нуля !"
 INACCURATE_E = "Вычисление не будеть точно !"
 INACCURATE_TOROID = "Вычисление не будеть точно"

@@ -5,11 +5,12 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import session
+from window_names import NAMES
 
 INVALID = "Введено неверное значение !"
 OVERFLOW = "Floating point overflow."
 INVALID_OPERATION = "Invalid floating point operation."
-TITLE = "Расчеты контуров"
+TITLE = NAMES["tankcalc_title"]
 
 # (form, field texts, outcome): a caption, or ("message" | "error", text). One
 # result, bad input and each failure kind (none can divide by zero); the table of
@@ -208,7 +209,7 @@ class TankcalcPage(unittest.TestCase):
 
     def test_designed_texts_places_and_fonts(self):
         self.assertEqual(self.page.driver.title, TITLE)
-        self.assertEqual(self.page.text("Form1-caption"), "/K.Zarvoth/ Расчет контуров")
+        self.assertEqual(self.page.text("Form1-caption"), NAMES["tankcalc_main_caption"])
         self.assertEqual(self.page.text("Form1-SpeedButton2"), "     Емкость       ")
         memo = self.page.text("Form1-Memo1").split("\n")
         self.assertEqual(memo[3], " " * 90 + "/K.Zarvoth/")
