@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordingWindow.h"
@@ -26,6 +27,7 @@ struct Example {
   std::vector<std::string> fields;  // the dialog's field texts
   std::string caption;              // Button1's caption
   std::vector<std::string> expected;
+  std::string problem;  // what is wrong with the table itself, if anything
 };
 
 std::ostream& operator<<(std::ostream& os, const Example& e) {
@@ -34,11 +36,18 @@ std::ostream& operator<<(std::ostream& os, const Example& e) {
   return os;
 }
 
+// A case that fails with what is wrong with the table at `line` (0: the whole table).
+Example tableProblem(long line, std::string problem) {
+  Example example;
+  example.line = line;
+  example.problem = std::move(problem);
+  return example;
+}
+
 std::vector<std::string> linesOf(const char* path) {
   std::ifstream in(path);
   std::vector<std::string> lines;
   for (std::string line; scenario::readLine(in, line);) lines.push_back(line);
-  if (lines.empty()) ADD_FAILURE() << "nothing read from " << path;
   return lines;
 }
 
@@ -49,6 +58,8 @@ std::size_t printedLines(const ScenarioEvent& event) {
 
 // Walks the scenario with its expected output beside it. The dialogs start with
 // their designed texts; a caption shown in the expected output stays until the next.
+// The examples are read before any test runs: what is wrong with the table becomes
+// a case that fails.
 std::vector<Example> loadExamples() {
   struct Dialog {
     std::vector<std::string> fields;
@@ -62,12 +73,16 @@ std::vector<Example> loadExamples() {
   const std::vector<std::string> scenarioLines = linesOf(WORKED_EXAMPLES_SCENARIO);
   const std::vector<std::string> expected = linesOf(WORKED_EXAMPLES_EXPECTED);
   std::vector<Example> examples;
+  if (scenarioLines.empty() || expected.empty()) {
+    examples.push_back(tableProblem(
+        0, "nothing read from " WORKED_EXAMPLES_SCENARIO " or " WORKED_EXAMPLES_EXPECTED));
+  }
   std::size_t next = 0;
   for (std::size_t i = 0; i < scenarioLines.size(); ++i) {
     if (!scenario::holdsEvent(scenarioLines[i])) continue;
     const auto event = replay::parseScenarioLine(scenarioLines[i]);
     if (!event) {
-      ADD_FAILURE() << "line " << i + 1 << " not understood";
+      examples.push_back(tableProblem(static_cast<long>(i + 1), "not understood"));
       continue;
     }
     Dialog& dialog = dialogs[event->form];
@@ -75,7 +90,11 @@ std::vector<Example> loadExamples() {
       dialog.fields.at(static_cast<std::size_t>(event->edit - 1)) = event->text;
       continue;
     }
-    Example example{static_cast<long>(i + 1), *event, dialog.fields, dialog.caption, {}};
+    Example example;
+    example.line = static_cast<long>(i + 1);
+    example.event = *event;
+    example.fields = dialog.fields;
+    example.caption = dialog.caption;
     for (std::size_t n = 0; n < printedLines(*event) && next < expected.size(); ++n) {
       example.expected.push_back(expected[next++]);
     }
@@ -86,7 +105,10 @@ std::vector<Example> loadExamples() {
     }
     examples.push_back(std::move(example));
   }
-  if (next != expected.size()) ADD_FAILURE() << "expected lines left over from line " << next + 1;
+  if (next != expected.size()) {
+    examples.push_back(
+        tableProblem(0, "expected lines left over from line " + std::to_string(next + 1)));
+  }
   return examples;
 }
 
@@ -118,12 +140,14 @@ std::vector<std::string> printed(const Example& example) {
 class WorkedExample : public ::testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExample, PrintsItsExpectedLines) {
+  ASSERT_EQ(GetParam().problem, "");
   EXPECT_EQ(printed(GetParam()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenario, WorkedExample, ::testing::ValuesIn(loadExamples()),
                          [](const ::testing::TestParamInfo<Example>& info) {
-                           return "line" + std::to_string(info.param.line);
+                           return "line" + std::to_string(info.param.line) + "_" +
+                                  std::to_string(info.index);
                          });
 
 }  // namespace
