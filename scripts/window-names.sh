@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # the variables are for the scripts that source it
 # What the scripts find the programs' windows by, as the layout tables give it:
 # the program titles (the application name a screen reader sees), the desktop ids,
 # the main windows' captions and sizes (tankcalc's client size, coresizer's outer

@@ -19,7 +19,6 @@ if [ "${1:-}" != --in-session ]; then
 fi
 
 . "$root/scripts/xvfb/lib.sh"
-. "$root/scripts/window-names.sh"
 export QT_QPA_PLATFORM=xcb
 app=$tankcalc_title
 main_caption=$tankcalc_main_caption

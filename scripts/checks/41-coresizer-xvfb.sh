@@ -18,7 +18,6 @@ if [ "${1:-}" != --in-session ]; then
 fi
 
 . "$root/scripts/xvfb/lib.sh"
-. "$root/scripts/window-names.sh"
 export QT_QPA_PLATFORM=xcb
 unset LC_ALL LC_NUMERIC
 export LANG=C.UTF-8

@@ -21,7 +21,6 @@ if [ "${1:-}" != --in-session ]; then
 fi
 
 . "$root/scripts/xvfb/lib.sh"
-. "$root/scripts/window-names.sh"
 export QT_QPA_PLATFORM=xcb
 main_caption=$tankcalc_main_caption
 dialog_caption=$tankcalc_form2_caption

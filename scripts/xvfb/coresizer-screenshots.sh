@@ -15,7 +15,6 @@ if [ "${2:-}" != --in-session ]; then
 fi
 
 . "$root/scripts/xvfb/lib.sh"
-. "$root/scripts/window-names.sh"
 export QT_QPA_PLATFORM=xcb
 out=$root/docs/screenshots
 mkdir -p "$out"

@@ -19,7 +19,6 @@ if [ "${XVFB_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
 fi
 
 . "$root/scripts/xvfb/lib.sh"
-. "$root/scripts/window-names.sh"
 export QT_QPA_PLATFORM=xcb
 atspi() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" "$@" || xvfb_fail "atspi.py $*"; }
 mkdir -p "$out"

@@ -14,7 +14,6 @@ if [ "${XVFB_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
 fi
 
 . "$root/scripts/xvfb/lib.sh"
-. "$root/scripts/window-names.sh"
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
 "$program" &

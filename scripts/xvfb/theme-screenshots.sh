@@ -19,7 +19,6 @@ if [ "${XVFB_THEME_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
 fi
 
 . "$root/scripts/xvfb/lib.sh"
-. "$root/scripts/window-names.sh"
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
 work=$(mktemp -d)
