@@ -13,10 +13,14 @@ constexpr std::string_view kAssetsFolder = "assets/";
 
 std::set<std::string> picturesOf(const Page& page) {
   std::set<std::string> pictures;
-  if (!page.icon.empty()) pictures.insert(page.icon);
+  for (const std::string* icon : {&page.icon, &page.icon2x}) {
+    if (!icon->empty()) pictures.insert(*icon);
+  }
   for (const PageWindow& window : page.windows) {
     for (const PageControl& control : window.controls) {
-      if (!control.picture.empty()) pictures.insert(control.picture);
+      for (const std::string* picture : {&control.picture, &control.picture2x}) {
+        if (!picture->empty()) pictures.insert(*picture);
+      }
     }
   }
   return pictures;

@@ -1,5 +1,6 @@
 // The pictures a page shows: its icon and the pictures and glyphs its layout
-// tables name, as files of the site (under assets/, as under the source's assets/).
+// tables name, each at both densities where it has two, as files of the site
+// (under assets/, as under the source's assets/).
 #pragma once
 
 #include <set>
