@@ -24,17 +24,6 @@ class TForm1 final : public QWidget {
   // launcher table says.
   void setDialogs(std::function<QWidget*(int form)> dialogs) { dialogs_ = std::move(dialogs); }
 
-  QFrame* Panel1;
-  QPushButton* SpeedButton1;
-  QPushButton* SpeedButton2;
-  QPushButton* SpeedButton3;
-  QPushButton* SpeedButton4;
-  QPushButton* SpeedButton10;
-  QPlainTextEdit* Memo1;
-  QPushButton* SpeedButton5;
-  QFrame* Panel2;
-  QLabel* Image1;
-
  public slots:
   void SpeedButton1Click();
   void SpeedButton10Click();
@@ -57,6 +46,16 @@ class TForm1 final : public QWidget {
   void toggle(int form);
 
   windowkit::Controls controls_;
+  QFrame* Panel1;
+  QPushButton* SpeedButton1;
+  QPushButton* SpeedButton2;
+  QPushButton* SpeedButton3;
+  QPushButton* SpeedButton4;
+  QPushButton* SpeedButton10;
+  QPlainTextEdit* Memo1;
+  QPushButton* SpeedButton5;
+  QFrame* Panel2;
+  QLabel* Image1;
   std::function<QWidget*(int form)> dialogs_;
 };
 
