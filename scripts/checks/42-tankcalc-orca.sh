@@ -20,8 +20,8 @@ in_own_session --say "tankcalc with Orca under Xvfb: the prompts and both result
 
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb
-main_caption="/K.Zarvoth/ Расчет контуров"
-dialog_caption="Расчет индуктивности"
+main_caption=$tankcalc_main_caption
+dialog_caption=$tankcalc_form2_caption
 first="Значение индуктивности: 253.30296 микрогенри"
 second="Значение индуктивности: 63.32574 микрогенри"
 

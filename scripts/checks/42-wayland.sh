@@ -19,6 +19,7 @@ in_own_session --say "both programs as Wayland clients of a headless weston, dri
   --wayland --screen 1024x768x24 -- "$@"
 
 atspi() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" "$@"; }
+. "$root/scripts/window-names.sh"
 [ -z "${DISPLAY:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] && [ "$QT_QPA_PLATFORM" = wayland ] ||
   fail_now "the session is not a Wayland-only one"
 unset LC_ALL LC_NUMERIC
@@ -60,16 +61,16 @@ expect_exit_0() {  # expect_exit_0 PROGRAM
 }
 
 # --- tankcalc ---------------------------------------------------------------------------------
-app="Расчеты контуров"
-main="/K.Zarvoth/ Расчет контуров"
-form2="Расчет индуктивности"
+app=$tankcalc_title
+main=$tankcalc_main_caption
+form2=$tankcalc_form2_caption
 expected="Значение индуктивности: 253.30296 микрогенри"
 start tankcalc
 expect_toplevel tankcalc "$main"
-grep -qF '.set_app_id("ru.radiocalc.tankcalc")' "$work/tankcalc.log" ||
-  fail_now "tankcalc's app id is not ru.radiocalc.tankcalc"
+grep -qF ".set_app_id(\"$tankcalc_desktop_id\")" "$work/tankcalc.log" ||
+  fail_now "tankcalc's app id is not $tankcalc_desktop_id"
 atspi wait "$app" "$main" "push button" "Выход" 15 || fail_now "AT-SPI sees no main window"
-ok "tankcalc: xdg toplevel \"$main\", app id ru.radiocalc.tankcalc, seen through AT-SPI"
+ok "tankcalc: xdg toplevel \"$main\", app id $tankcalc_desktop_id, seen through AT-SPI"
 
 atspi press "$app" "$main" "push button" "Индуктивность" || fail_now "SpeedButton1 cannot be pressed"
 expect_toplevel tankcalc "$form2"
@@ -87,14 +88,14 @@ atspi press "$app" "$main" "push button" "Выход" || fail_now "SpeedButton10
 expect_exit_0 tankcalc
 
 # --- coresizer --------------------------------------------------------------------------------
-app="Velmo"
-form1="КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"
+app=$coresizer_title
+form1=$coresizer_main_caption
 start coresizer
 expect_toplevel coresizer "$form1"
-grep -qF '.set_app_id("ru.radiocalc.coresizer")' "$work/coresizer.log" ||
-  fail_now "coresizer's app id is not ru.radiocalc.coresizer"
+grep -qF ".set_app_id(\"$coresizer_desktop_id\")" "$work/coresizer.log" ||
+  fail_now "coresizer's app id is not $coresizer_desktop_id"
 atspi wait "$app" "$form1" "text" "U 2.1" 15 || fail_now "AT-SPI sees no Form1"
-ok "coresizer: xdg toplevel \"$form1\", app id ru.radiocalc.coresizer, seen through AT-SPI"
+ok "coresizer: xdg toplevel \"$form1\", app id $coresizer_desktop_id, seen through AT-SPI"
 
 field() { atspi text "$app" "$form1" "$1" "$2" 10 || fail_now "field \"$1\" does not read \"$2\""; }
 enter() {  # enter FIELD TEXT: the focus into FIELD, then TEXT into it

@@ -5,44 +5,32 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import session
+from window_names import NAMES
 
-TITLE = "Velmo"
+TITLE = NAMES["coresizer_title"]
 ZERO_WINDING_1 = "Введите стоимости за U21 и I21 которые отличаються от нуля !"
 INACCURATE_E = "Вычисление не будеть точно !"
-INACCURATE_TOROID = "Вычисление не будеть точно"
 RESULT_FIELDS = [11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26]
 
+# One case of each outcome; the table of every worked example is the replay
+# scenario, which the web check runs through the twin compiled to WebAssembly.
 # First exit from Edit2 after start: core, Edit1, Edit2 -> Edit18, Edit11, message.
 FIRST_EXITS = [
     (1, "20", "5", "115", "13,4", None),
-    (1, "100", "4", "460", "26,8", None),
     (1, "230", "2", "460", "26,8", INACCURATE_E),
-    (2, "3", "1", "4,2857", "1,66", None),
-    (2, "24", "1", "25,532", "4,04", None),
-    (2, "100", "4", "408,16", "16,2", None),
-    (2, "230", "2", "460", "17,2", INACCURATE_TOROID),
 ]
 
 # Core check: windings (U, I) on a core, then a and b -> Edit12, Edit13.
 CORE_CHECKS = [
     (1, [("12", "2"), ("6", "1,5")], "3", "4", "12", "ПОДХОДЯЩИЙ"),
     (1, [("24", "5")], "3,5", "4", "14", "НЕПОДХОДЯЩИЙ"),
-    (2, [("24", "1")], "2", "2,5", "5", "ПОДХОДЯЩИЙ"),
-    # Equal areas: a core exactly as large as required is large enough.
-    (1, [("20", "4")], "2,5", "5", "12,5", "ПОДХОДЯЩИЙ"),
-    (1, [("12", "2"), ("6", "1,5")], "2", "4,014", "8,03", "НЕПОДХОДЯЩИЙ"),
-    (1, [("12", "2"), ("6", "1,5")], "2", "4,015", "8,03", "ПОДХОДЯЩИЙ"),
 ]
 
 # Windings: windings and core as above, then BitBtn2 -> Edit15, 16, 17, 19, 21, 20, 22.
 WINDINGS = [
     (1, [("12", "2"), ("6", "1,5")], "3", "4",
      ["0,206", "825", "0,3633", "52", "26", "0,9899", "0,8573"]),
-    (1, [("24", "5")], "3,5", "4", ["0,69", "722,9", "0,6645", "85,71", "0", "1,565", "0"]),
-    (1, [("230", "5")], "6", "6", ["5,75", "287,2", "1,918", "313,1", "0", "1,565", "0"]),
-    (2, [("24", "1")], "2", "2,5", ["0,128", "1760", "0,2858", "211,2", "0", "0,7", "0"]),
 ]
-
 
 class CoresizerPage(unittest.TestCase):
     lang = "ru-RU"

@@ -2,6 +2,9 @@
 # Helpers for window checks in a session of scripts/xvfb/session.sh. Source it:
 #   . scripts/xvfb/lib.sh
 # Windows are found by their exact caption; coordinates are relative to a window.
+# The programs' titles and main windows' captions and sizes come with it, as the
+# names file gives them ($tankcalc_title, $coresizer_main_caption, ...).
+. "$(dirname "${BASH_SOURCE[0]}")/../window-names.sh"
 
 . "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 

@@ -32,11 +32,11 @@ ended() {  # the program ended by its own exit button
   pid=
 }
 
-tankcalc="Расчеты контуров"
-main="/K.Zarvoth/ Расчет контуров"
-form2="Расчет индуктивности"
-coresizer="Velmo"
-form1="КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"
+tankcalc=$tankcalc_title
+main=$tankcalc_main_caption
+form2=$tankcalc_form2_caption
+coresizer=$coresizer_title
+form1=$coresizer_main_caption
 for scale in 1 1.5 2; do
   suffix=${scale}x
   QT_SCALE_FACTOR=$scale "$build/bin/tankcalc" >/dev/null 2>&1 &

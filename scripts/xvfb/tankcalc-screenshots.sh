@@ -17,8 +17,8 @@ mkdir -p "$out"
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-app="Расчеты контуров"
-main_caption="/K.Zarvoth/ Расчет контуров"
+app=$tankcalc_title
+main_caption=$tankcalc_main_caption
 main=$(xvfb_wait_window "$main_caption" 15) || xvfb_fail "no main window"
 sleep 0.3
 xvfb_screenshot "$main" "$out/tankcalc-main.png"

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "layout/Colours.h"
+#include "layout/ControlRow.h"
+
 namespace web {
 
 // The frame the page draws around a window's client area (page.css): a border on
@@ -28,27 +31,15 @@ inline constexpr int kPhoneFieldText = 16;
 // The most characters a field holds, as a desktop edit box holds by default.
 inline constexpr int kFieldMaxLength = 32767;
 
-enum class ControlKind {
-  Panel,        // framed area holding other controls
-  Bevel,        // lowered frame drawn behind other controls
-  Label,        // static text
-  Edit,         // field the user types into
-  ResultField,  // read-only field the program writes into
-  Memo,         // read-only multi-line text
-  Image,        // picture
-  Button,       // push button
-  SpeedButton,  // push button that takes no focus
-  Radio,        // radio button of the window's one group
-};
-
-struct Rgb {
-  int red, green, blue;
-};
+// A control's kind and the colours are the layout tables' own.
+using layout::ControlKind;
+using layout::Rgb;
 
 struct PageControl {
   std::string id;  // DOM id: the control's name, with its window's name where a page has several
   ControlKind kind;
-  std::string parentId;  // empty: the window's client area
+  bool readOnly = false;  // fields the program writes into and the user does not
+  std::string parentId;   // empty: the window's client area
   int left, top, width, height;
   std::string text;    // caption, initial field text, memo lines ("\n" between lines)
   int fontPixels = 0;  // 0: the window's font size

@@ -26,7 +26,7 @@ std::string cssColour(const Rgb& rgb) {
 // The element that carries the control's place: the control itself, or the box
 // around a radio button and its caption.
 std::string placedId(const PageControl& control) {
-  return control.kind == ControlKind::Radio ? control.id + "-box" : control.id;
+  return control.kind == ControlKind::RadioButton ? control.id + "-box" : control.id;
 }
 
 // The designed place and size: only in the desktop layout. The HTML lists the
@@ -55,7 +55,7 @@ std::string lookCss(const PageControl& control) {
 }
 
 bool isField(const PageControl& control) {
-  return control.kind == ControlKind::Edit || control.kind == ControlKind::ResultField;
+  return control.kind == ControlKind::Edit;  // read-only result fields too
 }
 
 // On a phone: texts no smaller than kPhoneText (fields kPhoneFieldText, which no
@@ -180,9 +180,11 @@ class Writer {
       case ControlKind::Label:
         return "<span class=\"label\"" + common + ">" + escapeHtml(control.text) + "</span>\n";
       case ControlKind::Edit:
+        if (control.readOnly) {
+          return "<input class=\"edit result\" readonly" + common + fieldAttributes(control) +
+                 ">\n";
+        }
         return "<input class=\"edit\"" + common + fieldAttributes(control) + ">\n";
-      case ControlKind::ResultField:
-        return "<input class=\"edit result\" readonly" + common + fieldAttributes(control) + ">\n";
       case ControlKind::Memo:
         // A read-only text box; its text is an element of its own, so that the page
         // can condense it where the font runs wider than the designed one.
@@ -199,7 +201,7 @@ class Writer {
       case ControlKind::SpeedButton:
         return "<button type=\"button\" class=\"button speed\" tabindex=\"-1\"" + common + ">" +
                buttonContent(control) + "</button>\n";
-      case ControlKind::Radio:
+      case ControlKind::RadioButton:
         return "<span class=\"radio\"" + attribute("id", placedId(control)) +
                "><input type=\"radio\" name=\"" + window_.id + "-choice\"" + common +
                (control.selected ? " checked" : "") + "><label" + attribute("for", control.id) +

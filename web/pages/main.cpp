@@ -1,5 +1,6 @@
 // page-generator: writes the pages of the web edition from the window layout
-// tables, at build time:  page-generator ASSETS_DIR SITE_DIR
+// tables, and copies the pictures they show, at build time:
+//   page-generator ASSETS_DIR SITE_DIR
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -7,6 +8,7 @@
 
 #include "CoresizerPage.h"
 #include "PageWriter.h"
+#include "SitePictures.h"
 #include "TankcalcPage.h"
 
 namespace {
@@ -39,5 +41,9 @@ int main(int argc, char** argv) {
     ok = writeFile(site + "/" + page.name + ".css", files.css) && ok;
   }
   ok = writeFile(site + "/index.html", web::writeIndex(pages[0], pages[1])) && ok;
+  // The pictures the pages show, and no others of assets/.
+  for (const web::Page& page : pages) {
+    ok = web::copyPictures(web::picturesOf(page), argv[1], site) && ok;
+  }
   return ok ? 0 : 1;
 }

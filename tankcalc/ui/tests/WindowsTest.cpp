@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ProgramWindows.h"
+#include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
 #include "windowkit/testing/LayoutChecks.h"
@@ -84,11 +85,10 @@ class WindowsTest : public QObject {
   void speedButtonTogglesItsDialog_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("form");
-    QTest::newRow("SpeedButton1") << "SpeedButton1" << 2;
-    QTest::newRow("SpeedButton2") << "SpeedButton2" << 3;
-    QTest::newRow("SpeedButton3") << "SpeedButton3" << 4;
-    QTest::newRow("SpeedButton4") << "SpeedButton4" << 5;
-    QTest::newRow("SpeedButton5") << "SpeedButton5" << 6;
+    for (const tankcalc::layout::LauncherButton& entry : tankcalc::layout::kLauncher) {
+      if (entry.form == tankcalc::layout::kEndsTheProgram) continue;
+      QTest::newRow(entry.button) << QString::fromLatin1(entry.button) << entry.form;
+    }
   }
   void speedButtonTogglesItsDialog() {
     QFETCH(QString, button);
