@@ -5,6 +5,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 files() { git ls-files -z --cached --others --exclude-standard -- "$@"; }
-files 'scripts/*.sh' 'packaging/*.sh' run.sh test.sh | xargs -0 shellcheck -S warning
+files 'scripts/*.sh' 'packaging/*.sh' run.sh test.sh | xargs -0 shellcheck -x -S warning
 files 'scripts/*.py' 'assets/tools/*.py' | xargs -0 pyflakes3
 echo "scripts: shellcheck and pyflakes find nothing"

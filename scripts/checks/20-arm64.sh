@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build-arm64
 gtest=$build/gtest-prefix
 start=$SECONDS
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 
 echo "arm64: GoogleTest for aarch64 in $gtest"

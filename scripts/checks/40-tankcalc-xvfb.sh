@@ -10,6 +10,7 @@
 #   with exit code 0.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 program=${TANKCALC:-$root/build/bin/tankcalc}
 [ -x "$program" ] || fail_now "$program is not built"
@@ -17,6 +18,7 @@ program=${TANKCALC:-$root/build/bin/tankcalc}
 in_own_session --say "tankcalc under Xvfb: captions, client size, SpeedButton1, Form2 calculation via AT-SPI, exit" \
   -- "$@"
 
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb
 app=$tankcalc_title

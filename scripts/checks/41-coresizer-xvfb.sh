@@ -9,6 +9,7 @@
 # the locale is compiled into a private directory (LOCPATH) for this run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 program=${CORESIZER:-$root/build/bin/coresizer}
 [ -x "$program" ] || fail_now "$program is not built"
@@ -16,6 +17,7 @@ program=${CORESIZER:-$root/build/bin/coresizer}
 in_own_session --say "coresizer under Xvfb: caption, WM_CLASS, outer size, Edit2OnExit via real keys and AT-SPI, exit" \
   --screen 1024x768x24 -- "$@"
 
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb
 unset LC_ALL LC_NUMERIC

@@ -11,6 +11,7 @@
 # Every wait is bounded; Orca, the program and the session are stopped afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 program=${TANKCALC:-$root/build/bin/tankcalc}
 [ -x "$program" ] || fail_now "$program is not built"
@@ -18,6 +19,7 @@ command -v orca >/dev/null || fail_now "orca is not installed (package orca)"
 
 in_own_session --say "tankcalc with Orca under Xvfb: the prompts and both results are spoken" -- "$@"
 
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb
 main_caption=$tankcalc_main_caption

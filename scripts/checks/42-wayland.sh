@@ -14,11 +14,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${RADIOCALC_BUILD_DIR:-$root/build}
 
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 in_own_session --say "both programs as Wayland clients of a headless weston, driven through AT-SPI" \
   --wayland --screen 1024x768x24 -- "$@"
 
 atspi() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" "$@"; }
+# shellcheck source=scripts/window-names.sh
 . "$root/scripts/window-names.sh"
 [ -z "${DISPLAY:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] && [ "$QT_QPA_PLATFORM" = wayland ] ||
   fail_now "the session is not a Wayland-only one"

@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 
 for program in tankcalc coresizer; do

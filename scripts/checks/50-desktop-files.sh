@@ -22,6 +22,7 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" --component radiocalc >/dev/null
 
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 
 field() {  # field FILE KEY: value of KEY in the [Desktop Entry] group

@@ -14,6 +14,7 @@ python=/usr/bin/python3  # the one that sees Debian's python3-xlib
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 
 # valgrind memcheck over a start and a clean close of each Release program.

@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${RADIOCALC_BUILD_DIR:-$root/build}
 python=/usr/bin/python3  # the one that sees Debian's python3-scipy and python3-matplotlib
 replay=$build/bin/tankcalc-replay
+# shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
 
 if [ ! -x "$replay" ]; then

@@ -10,6 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 build=$(cd "$build" && pwd)
 
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 in_own_session -- "$build"
 export QT_QPA_PLATFORM=xcb

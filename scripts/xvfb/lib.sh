@@ -4,8 +4,10 @@
 # Windows are found by their exact caption; coordinates are relative to a window.
 # The programs' titles and main windows' captions and sizes come with it, as the
 # names file gives them ($tankcalc_title, $coresizer_main_caption, ...).
+# shellcheck source=scripts/window-names.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../window-names.sh"
 
+# shellcheck source=scripts/lib/checks.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
 
 xvfb_fail() { fail_now "$@"; }

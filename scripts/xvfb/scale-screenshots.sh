@@ -9,6 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${RADIOCALC_BUILD_DIR:-$root/build}
 out=$(realpath -m "${1:-$root/docs/screenshots}")
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 for program in tankcalc coresizer; do
   [ -x "$build/bin/$program" ] || fail_now "$build/bin/$program is not built"

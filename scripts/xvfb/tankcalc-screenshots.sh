@@ -7,6 +7,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 program=${TANKCALC:-$root/build/bin/tankcalc}
 out=$(realpath -m "${1:-$root/docs/screenshots}")
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 [ -x "$program" ] || fail_now "$program is not built"
 

@@ -14,6 +14,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(realpath -m "${1:-$root/docs/screenshots}")
 build=$root/build
 
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 in_own_session -- "$out"
 export QT_QPA_PLATFORM=xcb
