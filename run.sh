@@ -7,7 +7,7 @@ prog=${1:-}
 case "$prog" in
   tankcalc|coresizer) ;;
   web)
-    scripts/install-deps.sh
+    scripts/install-deps.sh web
     scripts/build-web.sh build-web
     echo "Each page as one file, to open from disk: build-web/single/tankcalc.html, coresizer.html"
     echo "Serving the web edition (build-web/site) on http://127.0.0.1:8080/ ; Ctrl+C stops it"
@@ -25,8 +25,9 @@ case "${QT_QPA_PLATFORM:-}" in
       exit 1
     fi ;;
 esac
-scripts/install-deps.sh
-scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_TESTS=OFF
+scripts/install-deps.sh desktop
+# Only the programs: no tests and no benchmarks, so neither GoogleTest nor Google Benchmark is needed.
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_TESTS=OFF -DCALC_BUILD_BENCHMARKS=OFF
 if [ ! -x "build/bin/$prog" ]; then
   echo "$prog: the window program is not built yet" >&2
   exit 1

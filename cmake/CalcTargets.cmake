@@ -79,6 +79,16 @@ function(calc_add_scenario_test name twin scenario exit_code)
       ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${twin}>)
 endfunction()
 
+# calc_read_worked_examples(TARGET PROGRAM): the test TARGET reads PROGRAM's worked
+# examples, its replay twin's scenario and expected output, from the paths
+# WORKED_EXAMPLES_SCENARIO and WORKED_EXAMPLES_EXPECTED, with the twin's line parser.
+function(calc_read_worked_examples target program)
+  set(stem ${PROJECT_SOURCE_DIR}/${program}/replay/tests/worked-examples)
+  target_link_libraries(${target} PRIVATE ${program}-replay-core)
+  target_compile_definitions(${target} PRIVATE
+    WORKED_EXAMPLES_SCENARIO="${stem}.scenario" WORKED_EXAMPLES_EXPECTED="${stem}.expected")
+endfunction()
+
 # calc_add_window_program(PROGRAM SOURCES... LIBRARIES... [PRIVATE_LIBRARIES...]): the
 # window program PROGRAM from main.cpp of this folder and the static library PROGRAM-ui
 # of everything else, so that the window tests (tests/) build the very same windows.

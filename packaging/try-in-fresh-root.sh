@@ -6,50 +6,10 @@
 # /etc/apt/sources.list, sources.list.d/*.list or deb822 sources.list.d/*.sources);
 # downloads about 150 MB. Not part of ./test.sh.
 set -euo pipefail
-suite=bookworm
-
-# The first URI that this machine's apt sources give for the suite itself (not its
-# -updates or -security), in the one-line format or in deb822 stanzas.
-apt_mirror() {
-  local lists=() stanzas=() f
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do [ -f "$f" ] && lists+=("$f"); done
-  for f in /etc/apt/sources.list.d/*.sources; do [ -f "$f" ] && stanzas+=("$f"); done
-  {
-    [ ${#lists[@]} -eq 0 ] || awk -v suite="$suite" '
-      { sub(/#.*/, "") }
-      $1 == "deb" {
-        i = 2
-        if ($i ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
-        if ($(i + 1) == suite) print $i
-      }' "${lists[@]}"
-    [ ${#stanzas[@]} -eq 0 ] || awk -v suite="$suite" '
-      function flush() {
-        if (types ~ /(^| )deb( |$)/ && (" " suites " ") ~ (" " suite " ") && enabled != "no")
-          print uris
-        types = ""; uris = ""; suites = ""; enabled = ""
-      }
-      /^[ \t]*#/ { next }
-      /^[ \t]*$/ { flush(); next }
-      {
-        key = tolower($1); sub(/:$/, "", key); $1 = ""; sub(/^ +/, "")
-        if (key == "types") types = $0
-        else if (key == "uris") { uris = $0; sub(/ .*/, "", uris) }
-        else if (key == "suites") suites = $0
-        else if (key == "enabled") enabled = tolower($0)
-      }
-      END { flush() }' "${stanzas[@]}"
-  } | head -n 1
-}
+. "$(cd "$(dirname "$0")/.." && pwd)/scripts/lib/fresh-root.sh"
 deb=$(realpath "$1")
 root=${2:-$(mktemp -d /tmp/radiocalc-root.XXXXXX)}
-command -v debootstrap >/dev/null ||
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null
-if [ ! -x "$root/usr/bin/apt-get" ]; then
-  mirror=$(apt_mirror)
-  [ -n "$mirror" ] || { echo "no apt source of this machine names $suite" >&2; exit 1; }
-  echo "debootstrap $suite from $mirror (this machine's apt source)"
-  debootstrap --variant=minbase "$suite" "$root" "$mirror" >/dev/null
-fi
+fresh_root "$root"
 cp "$deb" "$root/tmp/package.deb"
 mount -t proc proc "$root/proc"
 trap 'umount "$root/proc"' EXIT

@@ -12,7 +12,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+  SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || true)
+  if [ -z "$SOURCE_DATE_EPOCH" ]; then
+    echo "web-release: not a git checkout: set SOURCE_DATE_EPOCH to the sources' time" >&2
+    exit 1
+  fi
 fi
 export SOURCE_DATE_EPOCH
 scripts/build-web.sh build-web >/dev/null

@@ -2,7 +2,7 @@
 
 import math
 
-from palettes import (AQUA, BLACK, BLUE, GREY, MAROON, NAVY, OLIVE, RED, SILVER, WHITE, YELLOW)
+from palettes import (AQUA, BLACK, GREY, MAROON, NAVY, OLIVE, RED, SILVER, WHITE, YELLOW)
 
 INK = BLACK
 

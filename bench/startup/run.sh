@@ -27,7 +27,9 @@ for floor in startup-bare-floor startup-floor startup-plain-windows; do
   }
 done
 # NAME or NAME@ARGUMENT: the program and the one argument it is started with.
-programs=(startup-bare-floor startup-bare-floor@582x435 startup-floor)
+# shellcheck source=scripts/window-names.sh
+. "$root/scripts/window-names.sh"
+programs=(startup-bare-floor "startup-bare-floor@$coresizer_main_size" startup-floor)
 for name in tankcalc coresizer; do
   [ -x "$build/bin/$name" ] && programs+=("startup-plain-windows@$name" "$name")
 done

@@ -11,19 +11,18 @@
 namespace scenario {
 namespace {
 
-// One line on `err` for a failed stream, with the system's reason when it left one.
-int ioFailure(std::ostream& err, std::string_view program, const char* what, int error) {
+int writeFailure(std::ostream& err, std::string_view program) {
+  return streamFailure(err, program, "cannot write standard output", errno);
+}
+
+}  // namespace
+
+int streamFailure(std::ostream& err, std::string_view program, std::string_view what, int error) {
   err << program << ": " << what;
   if (error != 0) err << ": " << std::strerror(error);
   err << '\n' << std::flush;
   return kExitIoFailure;
 }
-
-int writeFailure(std::ostream& err, std::string_view program) {
-  return ioFailure(err, program, "cannot write standard output", errno);
-}
-
-}  // namespace
 
 int runScenario(std::istream& in, std::ostream& out, std::ostream& err, std::string_view program,
                 const LineHandler& handle) {
@@ -46,7 +45,7 @@ int runScenario(std::istream& in, std::ostream& out, std::ostream& err, std::str
   if (in.bad()) {
     const int error = errno;
     out.flush();
-    return ioFailure(err, program, "cannot read standard input", error);
+    return streamFailure(err, program, "cannot read standard input", error);
   }
   if (!out.flush()) return writeFailure(err, program);
   return kExitDone;

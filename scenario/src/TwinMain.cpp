@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -30,11 +29,7 @@ std::string usage(const Twin& twin) {
 int print(const Twin& twin, const std::string& text) {
   errno = 0;
   if (!(std::cout << text << std::flush)) {
-    const int error = errno;
-    std::cerr << twin.name << ": cannot write standard output";
-    if (error != 0) std::cerr << ": " << std::strerror(error);
-    std::cerr << '\n';
-    return kExitIoFailure;
+    return streamFailure(std::cerr, twin.name, "cannot write standard output", errno);
   }
   return kExitDone;
 }
@@ -66,11 +61,7 @@ int twinMain(int argc, char** argv, const Twin& twin, const LineHandler& handle)
   // WebAssembly build), a read error ends the input like its end does and leaves
   // std::cin good: stdin's own error flag tells the two apart.
   if (code == kExitDone && std::ferror(stdin)) {
-    const int error = errno;
-    std::cerr << twin.name << ": cannot read standard input";
-    if (error != 0) std::cerr << ": " << std::strerror(error);
-    std::cerr << '\n' << std::flush;
-    return kExitIoFailure;
+    return streamFailure(std::cerr, twin.name, "cannot read standard input", errno);
   }
   return code;
 }

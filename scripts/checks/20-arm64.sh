@@ -8,6 +8,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$root/build-arm64
 gtest=$build/gtest-prefix
 start=$SECONDS
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 
 echo "arm64: GoogleTest for aarch64 in $gtest"
 "$root/scripts/arm64/build-gtest.sh" "$gtest"
@@ -21,7 +23,7 @@ cmake -S "$root" -B "$build" -G Ninja \
 echo "arm64: building all non-GUI targets"
 cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
-file "$build"/bin/* | grep -q 'ARM aarch64' || { echo "arm64: binaries are not aarch64" >&2; exit 1; }
+file "$build"/bin/* | grep -q 'ARM aarch64' || fail_now "arm64: binaries are not aarch64"
 
 echo "arm64: running the tests under qemu-aarch64"
 log=$build/ctest.log

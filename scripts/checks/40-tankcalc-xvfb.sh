@@ -10,19 +10,20 @@
 #   with exit code 0.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 program=${TANKCALC:-$root/build/bin/tankcalc}
-[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
+[ -x "$program" ] || fail_now "$program is not built"
 
-if [ "${1:-}" != --in-session ]; then
-  echo "tankcalc under Xvfb: captions, client size, SpeedButton1, Form2 calculation via AT-SPI, exit"
-  exec "$root/scripts/xvfb/session.sh" -- "$0" --in-session
-fi
+in_own_session --say "tankcalc under Xvfb: captions, client size, SpeedButton1, Form2 calculation via AT-SPI, exit" \
+  -- "$@"
 
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb
-app="Расчеты контуров"
-main_caption="/K.Zarvoth/ Расчет контуров"
-dialog_caption="Расчет индуктивности"
+app=$tankcalc_title
+main_caption=$tankcalc_main_caption
+dialog_caption=$tankcalc_form2_caption
 expected="Значение индуктивности: 253.30296 микрогенри"
 
 log=$(mktemp)
@@ -31,12 +32,12 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -f "$log"' EXIT
 
 main=$(xvfb_wait_window "$main_caption" 15) || xvfb_fail "no window captioned \"$main_caption\""
-xvfb_expect_identity "$main" "$main_caption" tankcalc ru.radiocalc.tankcalc
+xvfb_expect_identity "$main" "$main_caption" tankcalc "$tankcalc_desktop_id"
 size=$(xvfb_client_size "$main")
-[ "$size" = 370x313 ] || xvfb_fail "main window client size $size"
+[ "$size" = "$tankcalc_main_size" ] || xvfb_fail "main window client size $size"
 icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 [ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ] || xvfb_fail "window icons: $icons"
-echo "ok: main window \"$main_caption\", WM_CLASS tankcalc/ru.radiocalc.tankcalc, client $size, icons 16/32/48"
+echo "ok: main window \"$main_caption\", WM_CLASS tankcalc/$tankcalc_desktop_id, client $size, icons 16/32/48"
 
 # Every click goes to the centre of the control as the live widget reports it. Two
 # speed buttons read «Индуктивность»: SpeedButton1 is found by its hint, which names

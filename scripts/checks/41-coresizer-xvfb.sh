@@ -9,20 +9,21 @@
 # the locale is compiled into a private directory (LOCPATH) for this run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 program=${CORESIZER:-$root/build/bin/coresizer}
-[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
+[ -x "$program" ] || fail_now "$program is not built"
 
-if [ "${1:-}" != --in-session ]; then
-  echo "coresizer under Xvfb: caption, WM_CLASS, outer size, Edit2OnExit via real keys and AT-SPI, exit"
-  exec "$root/scripts/xvfb/session.sh" --screen 1024x768x24 -- "$0" --in-session
-fi
+in_own_session --say "coresizer under Xvfb: caption, WM_CLASS, outer size, Edit2OnExit via real keys and AT-SPI, exit" \
+  --screen 1024x768x24 -- "$@"
 
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb
 unset LC_ALL LC_NUMERIC
 export LANG=C.UTF-8
-app="Velmo"
-caption="КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"
+app=$coresizer_title
+caption=$coresizer_main_caption
 
 locales=$(mktemp -d)
 log=$(mktemp)
@@ -35,14 +36,14 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$locales" "$log"' EXIT
 
 form1=$(xvfb_wait_window "$caption" 15) || xvfb_fail "no window captioned \"$caption\""
-xvfb_expect_identity "$form1" "$caption" coresizer ru.radiocalc.coresizer
+xvfb_expect_identity "$form1" "$caption" coresizer "$coresizer_desktop_id"
 # Without a window manager there is no frame: the outer size is the client size.
 size=$(xvfb_client_size "$form1")
-[ "$size" = 582x435 ] || xvfb_fail "outer size $size"
+[ "$size" = "$coresizer_main_size" ] || xvfb_fail "outer size $size"
 place=$(xvfb_position "$form1")
 centred=$(xvfb_centred_position "$size")
 [ "$place" = "$centred" ] || xvfb_fail "placed at $place, not centred ($centred)"
-echo "ok: Form1 \"$caption\", WM_CLASS coresizer/ru.radiocalc.coresizer, $size at $place"
+echo "ok: Form1 \"$caption\", WM_CLASS coresizer/$coresizer_desktop_id, $size at $place"
 
 xdotool windowfocus --sync "$form1"
 xdotool type --delay 30 12

@@ -11,19 +11,19 @@
 # Every wait is bounded; Orca, the program and the session are stopped afterwards.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 program=${TANKCALC:-$root/build/bin/tankcalc}
-[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
-command -v orca >/dev/null || { echo "FAIL: orca is not installed (package orca)" >&2; exit 1; }
+[ -x "$program" ] || fail_now "$program is not built"
+command -v orca >/dev/null || fail_now "orca is not installed (package orca)"
 
-if [ "${1:-}" != --in-session ]; then
-  echo "tankcalc with Orca under Xvfb: the prompts and both results are spoken"
-  exec "$root/scripts/xvfb/session.sh" -- "$0" --in-session
-fi
+in_own_session --say "tankcalc with Orca under Xvfb: the prompts and both results are spoken" -- "$@"
 
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb
-main_caption="/K.Zarvoth/ Расчет контуров"
-dialog_caption="Расчет индуктивности"
+main_caption=$tankcalc_main_caption
+dialog_caption=$tankcalc_form2_caption
 first="Значение индуктивности: 253.30296 микрогенри"
 second="Значение индуктивности: 63.32574 микрогенри"
 

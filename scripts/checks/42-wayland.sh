@@ -14,16 +14,16 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${RADIOCALC_BUILD_DIR:-$root/build}
 
-if [ "${1:-}" != --in-session ]; then
-  echo "both programs as Wayland clients of a headless weston, driven through AT-SPI"
-  exec "$root/scripts/xvfb/session.sh" --wayland --screen 1024x768x24 -- "$0" --in-session
-fi
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
+in_own_session --say "both programs as Wayland clients of a headless weston, driven through AT-SPI" \
+  --wayland --screen 1024x768x24 -- "$@"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-ok() { echo "ok: $*"; }
 atspi() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" "$@"; }
+# shellcheck source=scripts/window-names.sh
+. "$root/scripts/window-names.sh"
 [ -z "${DISPLAY:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ] && [ "$QT_QPA_PLATFORM" = wayland ] ||
-  fail "the session is not a Wayland-only one"
+  fail_now "the session is not a Wayland-only one"
 unset LC_ALL LC_NUMERIC
 export LANG=C.UTF-8
 
@@ -32,7 +32,7 @@ pid=
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 start() {  # start PROGRAM: runs it with its protocol log in $work/PROGRAM.log
-  [ -x "$build/bin/$1" ] || fail "$build/bin/$1 is not built"
+  [ -x "$build/bin/$1" ] || fail_now "$build/bin/$1 is not built"
   WAYLAND_DEBUG=1 "$build/bin/$1" >"$work/$1.out" 2>"$work/$1.log" &
   pid=$!
 }
@@ -44,8 +44,8 @@ toplevel_of() {  # toplevel_of PROGRAM TITLE: the protocol object of the topleve
 expect_toplevel() {  # expect_toplevel PROGRAM TITLE: the client made an xdg toplevel titled TITLE
   local deadline=$((SECONDS + 15))
   until grep -qF "xdg_toplevel@" "$work/$1.log" && grep -qF ".set_title(\"$2\")" "$work/$1.log"; do
-    [ "$SECONDS" -le "$deadline" ] || fail "$1 made no xdg toplevel titled \"$2\""
-    kill -0 "$pid" 2>/dev/null || { tail -n 5 "$work/$1.log" >&2; fail "$1 ended early"; }
+    [ "$SECONDS" -le "$deadline" ] || fail_now "$1 made no xdg toplevel titled \"$2\""
+    kill -0 "$pid" 2>/dev/null || { tail -n 5 "$work/$1.log" >&2; fail_now "$1 ended early"; }
     sleep 0.1
   done
 }
@@ -53,56 +53,56 @@ expect_toplevel() {  # expect_toplevel PROGRAM TITLE: the client made an xdg top
 expect_exit_0() {  # expect_exit_0 PROGRAM
   local rc=0 deadline=$((SECONDS + 10))
   while kill -0 "$pid" 2>/dev/null; do
-    [ "$SECONDS" -le "$deadline" ] || fail "$1 did not end"
+    [ "$SECONDS" -le "$deadline" ] || fail_now "$1 did not end"
     sleep 0.1
   done
   wait "$pid" || rc=$?
   pid=
-  [ "$rc" -eq 0 ] || { grep -v '^\[' "$work/$1.log" | tail -n 5 >&2; fail "$1 exit code $rc"; }
+  [ "$rc" -eq 0 ] || { grep -v '^\[' "$work/$1.log" | tail -n 5 >&2; fail_now "$1 exit code $rc"; }
   ok "$1 ended with exit code 0"
 }
 
 # --- tankcalc ---------------------------------------------------------------------------------
-app="Расчеты контуров"
-main="/K.Zarvoth/ Расчет контуров"
-form2="Расчет индуктивности"
+app=$tankcalc_title
+main=$tankcalc_main_caption
+form2=$tankcalc_form2_caption
 expected="Значение индуктивности: 253.30296 микрогенри"
 start tankcalc
 expect_toplevel tankcalc "$main"
-grep -qF '.set_app_id("ru.radiocalc.tankcalc")' "$work/tankcalc.log" ||
-  fail "tankcalc's app id is not ru.radiocalc.tankcalc"
-atspi wait "$app" "$main" "push button" "Выход" 15 || fail "AT-SPI sees no main window"
-ok "tankcalc: xdg toplevel \"$main\", app id ru.radiocalc.tankcalc, seen through AT-SPI"
+grep -qF ".set_app_id(\"$tankcalc_desktop_id\")" "$work/tankcalc.log" ||
+  fail_now "tankcalc's app id is not $tankcalc_desktop_id"
+atspi wait "$app" "$main" "push button" "Выход" 15 || fail_now "AT-SPI sees no main window"
+ok "tankcalc: xdg toplevel \"$main\", app id $tankcalc_desktop_id, seen through AT-SPI"
 
-atspi press "$app" "$main" "push button" "Индуктивность" || fail "SpeedButton1 cannot be pressed"
+atspi press "$app" "$main" "push button" "Индуктивность" || fail_now "SpeedButton1 cannot be pressed"
 expect_toplevel tankcalc "$form2"
 parent=$(grep -F "$(toplevel_of tankcalc "$form2").set_parent(" "$work/tankcalc.log" |
   grep -o 'set_parent(xdg_toplevel@[0-9]*)' | tail -n1)
 [ "$parent" = "set_parent($(toplevel_of tankcalc "$main"))" ] ||
-  fail "\"$form2\" is not a child toplevel of the main window (${parent:-no set_parent})"
-atspi settext "$app" "$form2" "Введите сюда значение частоты :" 1000 || fail "Edit1 takes no text"
-atspi settext "$app" "$form2" "Введите сюда значение емкости :" 100 || fail "Edit2 takes no text"
-atspi press "$app" "$form2" "push button" || fail "Button1 cannot be pressed"
-atspi wait "$app" "$form2" "push button" "$expected" 10 || fail "Button1 does not read \"$expected\""
+  fail_now "\"$form2\" is not a child toplevel of the main window (${parent:-no set_parent})"
+atspi settext "$app" "$form2" "Введите сюда значение частоты :" 1000 || fail_now "Edit1 takes no text"
+atspi settext "$app" "$form2" "Введите сюда значение емкости :" 100 || fail_now "Edit2 takes no text"
+atspi press "$app" "$form2" "push button" || fail_now "Button1 cannot be pressed"
+atspi wait "$app" "$form2" "push button" "$expected" 10 || fail_now "Button1 does not read \"$expected\""
 ok "tankcalc: SpeedButton1 showed \"$form2\", a child toplevel of the main window; 1000, 100, Button1 gave \"$expected\""
 
-atspi press "$app" "$main" "push button" "Выход" || fail "SpeedButton10 cannot be pressed"
+atspi press "$app" "$main" "push button" "Выход" || fail_now "SpeedButton10 cannot be pressed"
 expect_exit_0 tankcalc
 
 # --- coresizer --------------------------------------------------------------------------------
-app="Velmo"
-form1="КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"
+app=$coresizer_title
+form1=$coresizer_main_caption
 start coresizer
 expect_toplevel coresizer "$form1"
-grep -qF '.set_app_id("ru.radiocalc.coresizer")' "$work/coresizer.log" ||
-  fail "coresizer's app id is not ru.radiocalc.coresizer"
-atspi wait "$app" "$form1" "text" "U 2.1" 15 || fail "AT-SPI sees no Form1"
-ok "coresizer: xdg toplevel \"$form1\", app id ru.radiocalc.coresizer, seen through AT-SPI"
+grep -qF ".set_app_id(\"$coresizer_desktop_id\")" "$work/coresizer.log" ||
+  fail_now "coresizer's app id is not $coresizer_desktop_id"
+atspi wait "$app" "$form1" "text" "U 2.1" 15 || fail_now "AT-SPI sees no Form1"
+ok "coresizer: xdg toplevel \"$form1\", app id $coresizer_desktop_id, seen through AT-SPI"
 
-field() { atspi text "$app" "$form1" "$1" "$2" 10 || fail "field \"$1\" does not read \"$2\""; }
+field() { atspi text "$app" "$form1" "$1" "$2" 10 || fail_now "field \"$1\" does not read \"$2\""; }
 enter() {  # enter FIELD TEXT: the focus into FIELD, then TEXT into it
-  atspi focus "$app" "$form1" "$1" || fail "field \"$1\" takes no focus"
-  atspi settext "$app" "$form1" "$1" "$2" || fail "field \"$1\" takes no text"
+  atspi focus "$app" "$form1" "$1" || fail_now "field \"$1\" takes no focus"
+  atspi settext "$app" "$form1" "$1" "$2" || fail_now "field \"$1\" takes no text"
 }
 enter "U 2.1" 12
 enter "I 2.1" 2
@@ -110,14 +110,14 @@ enter a 3  # leaves Edit2
 field "Мощность  Р / Тр./ :" 30
 field "Необходимая площ сечения магнитопровода далжна быть :" 6.85
 enter b 4
-atspi focus "$app" "$form1" "U 2.1" || fail "Edit1 takes no focus"  # leaves Edit10
+atspi focus "$app" "$form1" "U 2.1" || fail_now "Edit1 takes no focus"  # leaves Edit10
 field "кв. см." 12  # Edit12
 field магнитопровод ПОДХОДЯЩИЙ  # Edit13
 ok "coresizer: 12 V, 2 A, leaving Edit2 gave 30 and 6.85; 3 x 4, leaving Edit10 gave 12, ПОДХОДЯЩИЙ"
-atspi press "$app" "$form1" "push button" "ВЬIЧИСЛИТЬ !" || fail "BitBtn2 cannot be pressed"
+atspi press "$app" "$form1" "push button" "ВЬIЧИСЛИТЬ !" || fail_now "BitBtn2 cannot be pressed"
 field "W 1" 825
 field W2.1 52
 field D2.1 0.9899
 ok "coresizer: BitBtn2 gave W 1 825, W 2.1 52, D 2.1 0.9899"
-atspi press "$app" "$form1" "push button" "ВЬIХОД" || fail "BitBtn4 cannot be pressed"
+atspi press "$app" "$form1" "push button" "ВЬIХОД" || fail_now "BitBtn4 cannot be pressed"
 expect_exit_0 coresizer

@@ -7,9 +7,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 
 for program in tankcalc coresizer; do
   for platform in "" xcb wayland; do
@@ -31,8 +30,4 @@ for program in tankcalc coresizer; do
   done
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "run.sh without a display: $failures failure(s)"
-  exit 1
-fi
-echo "run.sh without a display: all checks passed"
+checks_done "run.sh without a display"

@@ -11,4 +11,5 @@ if [ ! -x build/bin/tankcalc-replay ] || [ ! -x build/bin/coresizer-replay ]; th
 fi
 bash scripts/web/compare-twins.sh build/bin build-web/bin
 # Debian's python3: the one that has Debian's Selenium.
-/usr/bin/python3 scripts/web/run-browser-tests.py build-web/site
+# The native twins are the reference for texts pasted into the pages.
+NATIVE_TWINS=$root/build/bin /usr/bin/python3 scripts/web/run-browser-tests.py build-web/site

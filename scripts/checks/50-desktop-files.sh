@@ -22,9 +22,8 @@ trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" --component radiocalc >/dev/null
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 
 field() {  # field FILE KEY: value of KEY in the [Desktop Entry] group
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1" | head -n1
@@ -182,8 +181,4 @@ if [ -d "$prefix/share/metainfo" ]; then
   fi
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "desktop files: $failures failure(s)"
-  exit 1
-fi
-echo "desktop files: all checks passed"
+checks_done "desktop files"

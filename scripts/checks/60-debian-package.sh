@@ -23,18 +23,17 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || {
   cat "$work/cpack.log"
-  echo "FAIL: cpack -G DEB"
+  fail "cpack -G DEB"
   exit 1
 }
 debs=("$work"/out/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
-  echo "FAIL: cpack made ${#debs[@]} packages, expected one"
+  fail "cpack made ${#debs[@]} packages, expected one"
   exit 1
 fi
 deb=${debs[0]}
@@ -74,9 +73,9 @@ done
 for program in tankcalc coresizer; do
   id=ru.radiocalc.$program
   expected+=("usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
-  for icon in "$root"/assets/"$program"/icons/scalable/"$program".svg; do
-    [ -e "$icon" ] && expected+=("usr/share/icons/hicolor/scalable/apps/$id.svg")
-  done
+  if [ -e "$root/assets/$program/icons/scalable/$program.svg" ]; then
+    expected+=("usr/share/icons/hicolor/scalable/apps/$id.svg")
+  fi
   for icon in "$root"/assets/"$program"/icons/*/"$program".png; do
     [ -e "$icon" ] || continue
     expected+=("usr/share/icons/hicolor/$(basename "$(dirname "$icon")")/apps/$id.png")
@@ -163,8 +162,4 @@ else
   fi
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "debian package: $failures failure(s)"
-  exit 1
-fi
-echo "debian package: all checks passed"
+checks_done "debian package"

@@ -14,9 +14,8 @@ python=/usr/bin/python3  # the one that sees Debian's python3-xlib
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 
 # valgrind memcheck over a start and a clean close of each Release program.
 for program in tankcalc coresizer; do
@@ -57,8 +56,4 @@ for program in tankcalc coresizer; do
   esac
 done
 
-if [ "$failures" -ne 0 ]; then
-  echo "leaks: $failures failure(s)"
-  exit 1
-fi
-echo "leaks: all checks passed"
+checks_done "leaks"

@@ -9,15 +9,15 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${RADIOCALC_BUILD_DIR:-$root/build}
 python=/usr/bin/python3  # the one that sees Debian's python3-scipy and python3-matplotlib
 replay=$build/bin/tankcalc-replay
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 
 if [ ! -x "$replay" ]; then
-  echo "FAIL: $replay is not built; build it first:" >&2
-  echo "  scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_TESTS=OFF" >&2
-  exit 1
+  fail_now "$replay is not built; build it first:
+  scripts/build.sh build -DCMAKE_BUILD_TYPE=Release -DCALC_BUILD_TESTS=OFF"
 fi
 if ! "$python" -c 'import scipy.special, matplotlib' 2>/dev/null; then
-  echo "FAIL: $python cannot import scipy and matplotlib; run scripts/install-deps.sh" >&2
-  exit 1
+  fail_now "$python cannot import scipy and matplotlib; run scripts/install-deps.sh test"
 fi
 
 work=$(mktemp -d)
@@ -27,11 +27,11 @@ trap 'rm -rf "$work"' EXIT
 
 kind=$(file -b "$work/coil-accuracy.png")
 case "$kind" in
-  "PNG image data"*) echo "ok: chart drawn ($kind)" ;;
-  *) echo "FAIL: the chart is not a PNG: $kind" >&2; exit 1 ;;
+  "PNG image data"*) ok "chart drawn ($kind)" ;;
+  *) fail_now "the chart is not a PNG: $kind" ;;
 esac
 grep -q '(docs/coil-accuracy.png)' "$root/README.md" ||
-  { echo "FAIL: README.md does not show docs/coil-accuracy.png" >&2; exit 1; }
+  fail_now "README.md does not show docs/coil-accuracy.png"
 [ -f "$root/docs/coil-accuracy.png" ] ||
-  { echo "FAIL: docs/coil-accuracy.png is missing" >&2; exit 1; }
+  fail_now "docs/coil-accuracy.png is missing"
 echo "coil accuracy: all checks passed"

@@ -65,6 +65,13 @@ class PageDriver:
         actions.pointer_action.move_to(self.element(element_id)).pointer_down().pointer_up()
         actions.perform()
 
+    def tap_at(self, x, y):
+        """A touch at `x`, `y` CSS pixels from the viewport's top left corner."""
+        finger = PointerInput(interaction.POINTER_TOUCH, "finger")
+        actions = ActionBuilder(self.driver, mouse=finger)
+        actions.pointer_action.move_to_location(x, y).pointer_down().pointer_up()
+        actions.perform()
+
     def keys(self, *keys):
         """Key events to the focused element."""
         ActionChains(self.driver).send_keys(*keys).perform()
@@ -96,6 +103,49 @@ class PageDriver:
         self.click(element_id)
         self.chord(Keys.CONTROL, "a")
         self.chord(Keys.CONTROL, "v")
+
+    def tab_to(self, element_id):
+        """Presses Tab until the focus is in the element (within one round of its window)."""
+        for _ in range(40):
+            if self.focused() == element_id:
+                return
+            self.keys(Keys.TAB)
+        raise AssertionError(f"Tab never reached {element_id}")
+
+    def compose(self, text):
+        """Composes `text` with an input method into the focused field, one
+        character after another, and commits it."""
+        for end in range(1, len(text) + 1):
+            self.driver.execute_cdp_cmd(
+                "Input.imeSetComposition",
+                {"text": text[:end], "selectionStart": end, "selectionEnd": end},
+            )
+        self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+    def drop(self, element_id, text):
+        """Drags `text` in from another program and drops it on the element's middle."""
+        x, y = self.js(
+            "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+            "return [r.x + r.width / 2, r.y + r.height / 2];",
+            element_id,
+        )
+        data = {"items": [{"mimeType": "text/plain", "data": text}], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.driver.execute_cdp_cmd(
+                "Input.dispatchDragEvent", {"type": kind, "x": x, "y": y, "data": data}
+            )
+
+    def click_at(self, element_id, dx, dy):
+        """A click `dx`, `dy` pixels from the element's top left corner."""
+        element = self.element(element_id)
+        ActionChains(self.driver).move_to_element_with_offset(
+            element, -element.size["width"] // 2 + dx, -element.size["height"] // 2 + dy
+        ).click().perform()
+
+    def script_errors(self):
+        """The errors the page's scripts have reported since the last call."""
+        return [entry["message"] for entry in self.driver.get_log("browser")
+                if entry["level"] == "SEVERE"]
 
     def raise_window(self, window_id):
         """Clicks the left end of a window's title bar, which the dialogs of the

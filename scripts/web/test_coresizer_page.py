@@ -5,44 +5,32 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import session
+from window_names import NAMES
 
-TITLE = "Velmo"
+TITLE = NAMES["coresizer_title"]
 ZERO_WINDING_1 = "Введите стоимости за U21 и I21 которые отличаються от нуля !"
 INACCURATE_E = "Вычисление не будеть точно !"
-INACCURATE_TOROID = "Вычисление не будеть точно"
 RESULT_FIELDS = [11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26]
 
+# One case of each outcome; the table of every worked example is the replay
+# scenario, which the web check runs through the twin compiled to WebAssembly.
 # First exit from Edit2 after start: core, Edit1, Edit2 -> Edit18, Edit11, message.
 FIRST_EXITS = [
     (1, "20", "5", "115", "13,4", None),
-    (1, "100", "4", "460", "26,8", None),
     (1, "230", "2", "460", "26,8", INACCURATE_E),
-    (2, "3", "1", "4,2857", "1,66", None),
-    (2, "24", "1", "25,532", "4,04", None),
-    (2, "100", "4", "408,16", "16,2", None),
-    (2, "230", "2", "460", "17,2", INACCURATE_TOROID),
 ]
 
 # Core check: windings (U, I) on a core, then a and b -> Edit12, Edit13.
 CORE_CHECKS = [
     (1, [("12", "2"), ("6", "1,5")], "3", "4", "12", "ПОДХОДЯЩИЙ"),
     (1, [("24", "5")], "3,5", "4", "14", "НЕПОДХОДЯЩИЙ"),
-    (2, [("24", "1")], "2", "2,5", "5", "ПОДХОДЯЩИЙ"),
-    # Equal areas: a core exactly as large as required is large enough.
-    (1, [("20", "4")], "2,5", "5", "12,5", "ПОДХОДЯЩИЙ"),
-    (1, [("12", "2"), ("6", "1,5")], "2", "4,014", "8,03", "НЕПОДХОДЯЩИЙ"),
-    (1, [("12", "2"), ("6", "1,5")], "2", "4,015", "8,03", "ПОДХОДЯЩИЙ"),
 ]
 
 # Windings: windings and core as above, then BitBtn2 -> Edit15, 16, 17, 19, 21, 20, 22.
 WINDINGS = [
     (1, [("12", "2"), ("6", "1,5")], "3", "4",
      ["0,206", "825", "0,3633", "52", "26", "0,9899", "0,8573"]),
-    (1, [("24", "5")], "3,5", "4", ["0,69", "722,9", "0,6645", "85,71", "0", "1,565", "0"]),
-    (1, [("230", "5")], "6", "6", ["5,75", "287,2", "1,918", "313,1", "0", "1,565", "0"]),
-    (2, [("24", "1")], "2", "2,5", ["0,128", "1760", "0,2858", "211,2", "0", "0,7", "0"]),
 ]
-
 
 class CoresizerPage(unittest.TestCase):
     lang = "ru-RU"
@@ -51,9 +39,10 @@ class CoresizerPage(unittest.TestCase):
         self.page = session.desktop(self.lang)
         self.page.load("coresizer.html")
 
-    # Typing as a user does: click into the field, select its text, type key by key.
+    # Typing as a user does into a field still empty: click into it, type key by key.
     def type(self, n, text):
-        self.page.replace_text(f"Edit{n}", text)
+        self.page.click(f"Edit{n}")
+        self.page.keys(text)
 
     def field(self, n):
         return self.page.value(f"Edit{n}")
@@ -194,22 +183,77 @@ class CoresizerPage(unittest.TestCase):
             ("абв7", "7"),
             ("12" + Keys.BACKSPACE + "3", "13"),
         ]
+        # Each case typed over the last one: Shift+Tab and Tab come back into
+        # Edit1 with its text selected.
         for typed, text in cases:
             with self.subTest(typed=typed):
-                self.type(1, typed)
+                self.page.keys(typed)
                 self.assertEqual(self.field(1), text)
+                self.page.chord(Keys.SHIFT, Keys.TAB)
+                self.page.keys(Keys.TAB)
         # A second separator is refused also when the first one is selected.
         self.type(3, "1,5")
         self.page.chord(Keys.CONTROL, "a")
         self.page.keys(",")
         self.assertEqual(self.field(3), "1,5")
-        # Pasted text is not filtered.
+        # Pasted and dropped text is not filtered.
         self.page.paste("Edit5", " 12 ")
         self.assertEqual(self.field(5), " 12 ")
+        self.page.drop("Edit7", "1.2.3")
+        self.assertEqual(self.field(7), "1.2.3")
         # Read-only fields take nothing.
         self.page.click("Edit18")
         self.page.keys("5")
         self.assertEqual(self.field(18), "")
+
+    def test_composed_text_passes_the_key_filter(self):
+        cases = [
+            # field, composed text, field text
+            (1, "1.5.3а", "1,53"),
+            (3, "１２", ""),  # full-width digits are no digits
+            (5, "12,5", "12,5"),
+        ]
+        for n, composed, text in cases:
+            with self.subTest(composed=composed):
+                self.page.click(f"Edit{n}")
+                self.page.compose(composed)
+                self.assertEqual(self.field(n), text)
+
+    def test_a_nul_is_a_character_like_any_other(self):
+        self.page.paste("Edit1", "2\0")
+        self.type(2, "2")
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.box_and_close()[2], "'2\x00' is not a valid floating point value.")
+        # The key filter sees the whole text: a separator after the NUL is the field's one.
+        self.page.paste("Edit3", "1\0,5")
+        self.page.keys(Keys.END, ".")
+        self.assertEqual(self.field(3), "1\0,5")
+
+    def test_a_paste_of_any_size_leaves_the_page_working(self):
+        self.page.script_errors()
+        self.page.paste("Edit1", "1" * 2_000_000)
+        # The field holds what a desktop edit box holds; a key more finds no room.
+        self.page.keys("5")
+        self.assertEqual(self.field(1), "1" * 32767)
+        self.type(2, "2")
+        self.page.keys(Keys.TAB)
+        kind, _, text = self.page.box()
+        self.assertEqual((kind, text), ("error", "'" + "1" * 32767 + "' is not a valid floating point value."))
+        # The text wraps inside the box, and the box stays on the screen.
+        text_right, box_right, screen_width = self.page.js(
+            "const right = (id) => document.getElementById(id).getBoundingClientRect().right;"
+            "return [right('MessageBox-text'), right('MessageBox'), document.documentElement.clientWidth];"
+        )
+        self.assertLessEqual(text_right, box_right)
+        self.assertLessEqual(box_right, screen_width)
+        self.assertTrue(self.page.visible("MessageBox-OK"))
+        self.page.close_box()
+        self.page.click("BitBtn3")
+        self.type(1, "12")
+        self.type(2, "2")
+        self.page.keys(Keys.TAB)
+        self.assertEqual((self.field(18), self.field(11)), ("30", "6,85"))
+        self.assertEqual(self.page.script_errors(), [])
 
     def test_tab_order(self):
         order = ([f"Edit{n}" for n in range(1, 14)] + ["RadioButton1", "BitBtn2", "BitBtn3", "BitBtn4"]
@@ -292,8 +336,9 @@ class CoresizerPageWithPointSeparator(unittest.TestCase):
 
     def test_both_marks_type_the_regional_separator(self):
         self.assertEqual(self.page.js("return document.body.dataset.separator"), ".")
-        self.page.replace_text("Edit1", "12")
-        self.page.replace_text("Edit2", "2,5")
+        self.page.keys("12")  # the focus starts in Edit1
+        self.page.click("Edit2")
+        self.page.keys("2,5")
         self.assertEqual(self.page.value("Edit2"), "2.5")
         self.page.keys(Keys.TAB)
         self.assertEqual((self.page.value("Edit18"), self.page.value("Edit11")), ("37.5", "7.65"))

@@ -83,6 +83,25 @@ class Phone(unittest.TestCase):
         self.page.tap("RadioButton2")
         self.assertTrue(self.page.element("RadioButton2").is_selected())
 
+    def test_a_tap_beside_an_open_box_leaves_it_the_focus(self):
+        self.page.load("coresizer.html")
+        self.page.tap("BitBtn2")
+        self.page.box()
+        self.page.tap_at(5, 5)  # the dimmed page above the box
+        self.assertEqual(self.page.focused(), "MessageBox-OK")
+        self.page.close_box(Keys.ESCAPE)
+        self.assertTrue(self.page.no_box())
+
+    def test_a_touch_on_another_window_moves_no_focus_into_it(self):
+        # The windows stand one below the other: none comes forward, and a touch
+        # that scrolls brings up no keyboard for a field.
+        self.page.load("tankcalc.html")
+        self.page.tap("Form1-SpeedButton1")
+        self.page.tap("Form1-SpeedButton2")
+        self.assertEqual(self.page.focused(), "Form3-Button1")
+        self.page.tap("Form2-caption")
+        self.assertEqual(self.page.focused(), "Form3-Button1")
+
 
 class PhoneTargets(unittest.TestCase):
     def check(self, page, what):

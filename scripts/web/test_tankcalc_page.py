@@ -5,53 +5,22 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import session
+from window_names import NAMES
 
 INVALID = "Введено неверное значение !"
 OVERFLOW = "Floating point overflow."
 INVALID_OPERATION = "Invalid floating point operation."
-TITLE = "Расчеты контуров"
+TITLE = NAMES["tankcalc_title"]
 
-# Which speed button shows which dialog.
-SPEED_BUTTON = {2: 1, 3: 2, 4: 3, 5: 4, 6: 5}
-
-# (form, field texts, outcome): a caption, or ("message" | "error", text).
-WORKED_EXAMPLES = [
-    (2, ["1000", "100"], "Значение индуктивности: 253.30296 микрогенри"),
-    (2, ["455", "150"], "Значение индуктивности: 815.69201 микрогенри"),
-    (2, ["0.5", "1e-5"], "Значение индуктивности: 10132118364241920.00000 микрогенри"),
-    (2, ["1e-10", "1e-5"],
-     "Значение индуктивности: 253302959105944874000000000000000000.00000 мик"),
-    (2, ["1e-10", "1e-6"], "Значение индуктивности:  2.5E+0036 микрогенри"),
-    (2, ["1e-12", "1e-12"], ("error", OVERFLOW)),
-    (2, ["12abc", "100"], ("message", INVALID)),
-    (2, ["-5", "100"], ("message", INVALID)),
-    (3, ["1000", "100"], "Значение емкости: 0.25330 нанофарад"),
-    (3, ["7000", "4.7"], "Значение емкости: 0.10999 нанофарад"),
+# (form, field texts, outcome): a caption, or ("message" | "error", text). One
+# result, bad input and each failure kind (none can divide by zero); the table of
+# every worked example is the replay scenario, which the web check runs through
+# the twin compiled to WebAssembly.
+CASES = [
     (3, ["1e-10", "2.2e-9"],
      "Значение емкости: 1151377086843830192000000000000000000.00000 нанофара"),
-    (3, ["1e-10", "1e-13"], ("error", OVERFLOW)),
-    (4, ["1", "100"], "Значение частоты: 503.29212 килогерц"),
-    (4, ["0.1", "25.33"], "Значение частоты: 3162.29613 килогерц"),
-    (4, ["1e30", "1e30"], "Значение частоты: 0.00000 килогерц"),
-    (4, ["1e-30", "1e-30"],
-     "Значение частоты: 5032921210452190860000000000000000.00000 килогерц"),
-    (4, ["1e-38", "1e-38"], ("error", OVERFLOW)),
-    (5, ["10", "10", "0.5", "1"], "Количество витков катушки: 104.21132"),
-    (5, ["0.5", "10", "0.5", "0"], "Количество витков катушки: 6.08276"),
-    (5, ["1", "10", "1", "10"], "Количество витков катушки: 55.16339"),
-    (6, ["20", "10", "20"], "Индуктивность катушки: 1.63934 микрогенри"),
-    (6, ["2", "3.5", "12"], "Индуктивность катушки: 0.49831 микрогенри"),
-]
-
-# Bad input and every failure kind of the dialogs (none can divide by zero).
-FAILURES = [
     (2, ["0", "0"], ("message", INVALID)),       # the initial texts
-    (2, ["", "100"], ("message", INVALID)),      # an empty field
-    (3, ["1,5", "100"], ("message", INVALID)),   # the decimal point is '.' only
-    (4, ["12 ", "100"], ("message", INVALID)),   # a trailing blank
-    (6, ["1e-40", "1", "1"], ("message", INVALID)),  # narrows to zero
     (6, ["1e39", "", "1"], ("error", OVERFLOW)),  # overflow before the later fields
-    (5, ["1", "10", "1", "abc"], ("message", INVALID)),  # the pitch must still convert
     (5, ["1e-20", "3e-7", "1", "1"], ("error", INVALID_OPERATION)),  # square root of a negative
 ]
 
@@ -61,9 +30,17 @@ class TankcalcPage(unittest.TestCase):
         self.page = session.desktop()
         self.page.load("tankcalc.html")
 
+    def launcher(self):
+        """The speed buttons as the page was written from the launcher table:
+        (id, what a click does, access key)."""
+        return self.page.js(
+            "return [...document.querySelectorAll('#Form1 .speed[data-action]')]"
+            ".map((e) => [e.id, e.dataset.action, e.accessKey]);")
+
     def show(self, form):
         self.page.raise_window("Form1")
-        self.page.click(f"Form1-SpeedButton{SPEED_BUTTON[form]}")
+        [button] = [b for b, action, _ in self.launcher() if action == f"toggle:Form{form}"]
+        self.page.click(button)
         self.assertTrue(self.page.visible(f"Form{form}"))
 
     def run_cases(self, cases):
@@ -73,9 +50,12 @@ class TankcalcPage(unittest.TestCase):
                 if form not in shown:
                     self.show(form)
                     shown.add(form)
+                # Typed as a user does: each field reached by Tab, whose text it
+                # selects, typed over (or deleted), and left by Tab.
                 self.page.raise_window(f"Form{form}")
-                for n, text in enumerate(texts, start=1):
-                    self.page.replace_text(f"Form{form}-Edit{n}", text)
+                self.page.tab_to(f"Form{form}-Edit1")
+                for text in texts:
+                    self.page.keys(text or Keys.DELETE, Keys.TAB)
                 before = self.page.text(f"Form{form}-Button1")
                 self.page.click(f"Form{form}-Button1")
                 if isinstance(outcome, str):
@@ -92,11 +72,8 @@ class TankcalcPage(unittest.TestCase):
                 for n, text in enumerate(texts, start=1):
                     self.assertEqual(self.page.value(f"Form{form}-Edit{n}"), text)
 
-    def test_worked_examples(self):
-        self.run_cases(WORKED_EXAMPLES)
-
-    def test_bad_input_and_failures(self):
-        self.run_cases(FAILURES)
+    def test_a_result_bad_input_and_each_failure(self):
+        self.run_cases(CASES)
 
     def test_boxes_are_modal_alert_dialogs_closed_by_enter_or_escape(self):
         self.show(2)
@@ -111,12 +88,71 @@ class TankcalcPage(unittest.TestCase):
         self.assertTrue(self.page.js("return document.getElementById('Desk').inert"))
         self.page.close_box(Keys.ESCAPE)
         self.assertEqual(self.page.focused(), "Form2-Button1")
-        self.page.replace_text("Form2-Edit1", "1e39")
+        self.page.tab_to("Form2-Edit1")
+        self.page.keys("1e39")
         self.page.click("Form2-Button1")
         self.assertEqual(self.page.box()[0], "error")
         self.assertTrue(self.page.js("return !!document.querySelector('#MessageBox .stop-icon')"))
         self.page.click("MessageBox-OK")
         self.assertTrue(self.page.no_box())
+
+    def test_a_dialog_opened_from_the_keyboard_or_by_a_click_takes_typing_over_its_texts(self):
+        openers = [
+            ("access key", lambda: self.page.chord(Keys.ALT, "1")),
+            ("click", lambda: self.page.click("Form1-SpeedButton1")),
+        ]
+        for how, open_dialog in openers:
+            with self.subTest(how=how):
+                self.page.load("tankcalc.html")
+                open_dialog()
+                self.page.keys("1000", Keys.TAB, "100", Keys.ENTER)
+                self.assertEqual(self.page.text("Form2-Button1"),
+                                 "Значение индуктивности: 253.30296 микрогенри")
+
+    def test_focus_from_the_keyboard_or_with_the_window_selects_a_click_places_the_caret(self):
+        steps = [
+            # (what the user does, the keys typed then, the field, its text)
+            ("the dialog opens", lambda: self.page.chord(Keys.ALT, "1"), "7", "Form2-Edit1", "7"),
+            ("Tab", lambda: self.page.keys(Keys.TAB), "8", "Form2-Edit2", "8"),
+            ("Shift+Tab", lambda: self.page.chord(Keys.SHIFT, Keys.TAB), "9", "Form2-Edit1", "9"),
+            ("a click", lambda: self.page.click("Form2-Edit2"), "5", "Form2-Edit2", "85"),
+            ("the window comes forward",
+             lambda: (self.page.chord(Keys.ALT, "2"), self.page.raise_window("Form2")),
+             "6", "Form2-Edit2", "6"),
+            ("a box over it closes",
+             lambda: (self.page.keys("x", Keys.ENTER), self.page.box_and_close()),
+             "100", "Form2-Edit2", "100"),
+            # A label takes no focus: the caret stays where it was.
+            ("a click on a label", lambda: self.page.click("Form2-Label3"), "0", "Form2-Edit2", "1000"),
+        ]
+        for what, act, typed, field, text in steps:
+            with self.subTest(what=what):
+                act()
+                self.assertEqual(self.page.focused(), field)
+                self.page.keys(typed)
+                self.assertEqual(self.page.value(field), text)
+        self.page.keys(Keys.ENTER)
+        self.assertEqual(self.page.value("Form2-Edit1"), "9")
+        self.assertTrue(self.page.no_box())
+
+    def test_an_open_box_keeps_the_focus_until_closed(self):
+        self.show(2)
+        self.page.keys(Keys.ENTER)  # "0", "0": invalid
+        self.page.box()
+        for where, dx, dy in (("the dimmed page", 10, 10), ("the box text", 2, 2)):
+            with self.subTest(where=where):
+                target = "MessageBox-backdrop" if where == "the dimmed page" else "MessageBox-text"
+                self.page.click_at(target, dx, dy)
+                self.assertEqual(self.page.focused(), "MessageBox-OK")
+        self.page.close_box(Keys.ENTER)
+        self.assertEqual(self.page.focused(), "Form2-Edit1")
+
+    def test_a_nul_in_a_field_is_a_character_like_any_other(self):
+        self.show(2)
+        self.page.paste("Form2-Edit1", "1000\0x")
+        self.assertEqual(self.page.value("Form2-Edit1"), "1000\0x")
+        self.page.keys(Keys.TAB, "100", Keys.ENTER)
+        self.assertEqual(self.page.box_and_close()[2], INVALID)
 
     def test_speed_buttons_toggle_their_own_dialogs(self):
         for form in range(2, 7):
@@ -127,20 +163,25 @@ class TankcalcPage(unittest.TestCase):
         for form in range(2, 7):
             self.assertTrue(self.page.visible(f"Form{form}"))
         self.page.raise_window("Form1")
-        self.page.click("Form1-SpeedButton1")
+        [button] = [b for b, action, _ in self.launcher() if action == "toggle:Form2"]
+        self.page.click(button)
         self.assertFalse(self.page.visible("Form2"))
         for form in range(3, 7):
             self.assertTrue(self.page.visible(f"Form{form}"))
 
     def test_speed_buttons_answer_to_access_keys(self):
         # They take no focus: from the keyboard they are worked by their access keys.
-        for form, key in ((2, "1"), (3, "2"), (4, "3"), (5, "4"), (6, "5")):
+        launcher = self.launcher()
+        toggles = [(a.removeprefix("toggle:"), k) for _, a, k in launcher if a != "end"]
+        self.assertEqual(sorted(form for form, _ in toggles), [f"Form{n}" for n in range(2, 7)])
+        for form, key in toggles:
             with self.subTest(form=form):
                 self.page.chord(Keys.ALT, key)
-                self.assertTrue(self.page.visible(f"Form{form}"))
+                self.assertTrue(self.page.visible(form))
                 self.page.chord(Keys.ALT, key)
-                self.assertFalse(self.page.visible(f"Form{form}"))
-        self.page.chord(Keys.ALT, "q")
+                self.assertFalse(self.page.visible(form))
+        [end_key] = [k for _, a, k in launcher if a == "end"]
+        self.page.chord(Keys.ALT, end_key)
         self.assertTrue(self.page.visible("Ended"))
 
     def test_the_two_inductance_buttons_open_different_dialogs(self):
@@ -152,8 +193,7 @@ class TankcalcPage(unittest.TestCase):
 
     def test_close_box_hides_and_the_dialog_comes_back_as_it_was(self):
         self.show(2)
-        self.page.replace_text("Form2-Edit1", "1000")
-        self.page.replace_text("Form2-Edit2", "100")
+        self.page.keys("1000", Keys.TAB, "100")
         self.page.click("Form2-Button1")
         self.page.click("Form2-close")
         self.assertFalse(self.page.visible("Form2"))
@@ -166,7 +206,8 @@ class TankcalcPage(unittest.TestCase):
     def test_exit_ends_the_program_with_a_way_to_start_again(self):
         self.show(3)
         self.page.raise_window("Form1")
-        self.page.click("Form1-SpeedButton10")
+        [button] = [b for b, action, _ in self.launcher() if action == "end"]
+        self.page.click(button)
         for form in range(1, 7):
             self.assertFalse(self.page.visible(f"Form{form}"))
         self.assertTrue(self.page.visible("Ended"))
@@ -202,10 +243,8 @@ class TankcalcPage(unittest.TestCase):
                 self.assertEqual(self.page.focused(), f"Form{form}-{order[-1]}")
 
     def test_enter_calculates_and_escape_hides_the_dialog(self):
-        self.show(3)
-        self.page.replace_text("Form3-Edit1", "1000")
-        self.page.replace_text("Form3-Edit2", "100")
-        self.page.keys(Keys.ENTER)
+        self.show(3)  # the focus on Button1, then Edit1 and Edit2
+        self.page.keys(Keys.TAB, "1000", Keys.TAB, "100", Keys.ENTER)
         self.assertEqual(self.page.text("Form3-Button1"), "Значение емкости: 0.25330 нанофарад")
         self.page.keys(Keys.ESCAPE)
         self.assertFalse(self.page.visible("Form3"))
@@ -229,7 +268,7 @@ class TankcalcPage(unittest.TestCase):
 
     def test_designed_texts_places_and_fonts(self):
         self.assertEqual(self.page.driver.title, TITLE)
-        self.assertEqual(self.page.text("Form1-caption"), "/K.Zarvoth/ Расчет контуров")
+        self.assertEqual(self.page.text("Form1-caption"), NAMES["tankcalc_main_caption"])
         self.assertEqual(self.page.text("Form1-SpeedButton2"), "     Емкость       ")
         memo = self.page.text("Form1-Memo1").split("\n")
         self.assertEqual(memo[3], " " * 90 + "/K.Zarvoth/")

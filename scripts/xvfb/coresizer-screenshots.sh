@@ -10,16 +10,14 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
 build=$(cd "$build" && pwd)
 
-if [ "${2:-}" != --in-session ]; then
-  exec "$root/scripts/xvfb/session.sh" -- "$0" "$build" --in-session
-fi
-
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
+in_own_session -- "$build"
 export QT_QPA_PLATFORM=xcb
 out=$root/docs/screenshots
 mkdir -p "$out"
-app="Velmo"
-caption="КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"
+app=$coresizer_title
+caption=$coresizer_main_caption
 locales=$(mktemp -d)
 trap 'rm -rf "$locales"' EXIT
 localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" >/dev/null 2>&1

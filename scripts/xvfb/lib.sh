@@ -1,11 +1,16 @@
+# shellcheck shell=bash
 # Helpers for window checks in a session of scripts/xvfb/session.sh. Source it:
 #   . scripts/xvfb/lib.sh
 # Windows are found by their exact caption; coordinates are relative to a window.
+# The programs' titles and main windows' captions and sizes come with it, as the
+# names file gives them ($tankcalc_title, $coresizer_main_caption, ...).
+# shellcheck source=scripts/window-names.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../window-names.sh"
 
-xvfb_fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=scripts/lib/checks.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../lib/checks.sh"
+
+xvfb_fail() { fail_now "$@"; }
 
 # The caption of a window as the window manager reads it (_NET_WM_NAME), or with
 # a second argument another text property such as WM_NAME.

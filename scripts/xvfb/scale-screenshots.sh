@@ -9,16 +9,13 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${RADIOCALC_BUILD_DIR:-$root/build}
 out=$(realpath -m "${1:-$root/docs/screenshots}")
+# shellcheck source=scripts/xvfb/lib.sh
+. "$root/scripts/xvfb/lib.sh"
 for program in tankcalc coresizer; do
-  [ -x "$build/bin/$program" ] || { echo "FAIL: $build/bin/$program is not built" >&2; exit 1; }
+  [ -x "$build/bin/$program" ] || fail_now "$build/bin/$program is not built"
 done
 
-if [ "${XVFB_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
-  XVFB_SCREENSHOTS_IN_SESSION=1 exec "$root/scripts/xvfb/session.sh" --screen 1600x1200x24 -- \
-    "$0" "$out"
-fi
-
-. "$root/scripts/xvfb/lib.sh"
+in_own_session --screen 1600x1200x24 -- "$out"
 export QT_QPA_PLATFORM=xcb
 atspi() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" "$@" || xvfb_fail "atspi.py $*"; }
 mkdir -p "$out"
@@ -36,11 +33,11 @@ ended() {  # the program ended by its own exit button
   pid=
 }
 
-tankcalc="Расчеты контуров"
-main="/K.Zarvoth/ Расчет контуров"
-form2="Расчет индуктивности"
-coresizer="Velmo"
-form1="КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"
+tankcalc=$tankcalc_title
+main=$tankcalc_main_caption
+form2=$tankcalc_form2_caption
+coresizer=$coresizer_title
+form1=$coresizer_main_caption
 for scale in 1 1.5 2; do
   suffix=${scale}x
   QT_SCALE_FACTOR=$scale "$build/bin/tankcalc" >/dev/null 2>&1 &

@@ -7,21 +7,19 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 program=${TANKCALC:-$root/build/bin/tankcalc}
 out=$(realpath -m "${1:-$root/docs/screenshots}")
-[ -x "$program" ] || { echo "FAIL: $program is not built" >&2; exit 1; }
-
-if [ "${XVFB_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
-  XVFB_SCREENSHOTS_IN_SESSION=1 exec "$root/scripts/xvfb/session.sh" -- "$0" "$out"
-fi
-
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
+[ -x "$program" ] || fail_now "$program is not built"
+
+in_own_session -- "$out"
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-app="Расчеты контуров"
-main_caption="/K.Zarvoth/ Расчет контуров"
+app=$tankcalc_title
+main_caption=$tankcalc_main_caption
 main=$(xvfb_wait_window "$main_caption" 15) || xvfb_fail "no main window"
 sleep 0.3
 xvfb_screenshot "$main" "$out/tankcalc-main.png"

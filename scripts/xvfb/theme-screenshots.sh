@@ -14,11 +14,9 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(realpath -m "${1:-$root/docs/screenshots}")
 build=$root/build
 
-if [ "${XVFB_THEME_SCREENSHOTS_IN_SESSION:-}" != 1 ]; then
-  XVFB_THEME_SCREENSHOTS_IN_SESSION=1 exec "$root/scripts/xvfb/session.sh" -- "$0" "$out"
-fi
-
+# shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
+in_own_session -- "$out"
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$out"
 work=$(mktemp -d)
@@ -57,16 +55,16 @@ finish() {
 
 for theme in light dark; do
   start "$theme" "$build/bin/tankcalc"
-  main=$(xvfb_wait_window "/K.Zarvoth/ Расчет контуров" 15) || xvfb_fail "no tankcalc ($theme)"
+  main=$(xvfb_wait_window "$tankcalc_main_caption" 15) || xvfb_fail "no tankcalc ($theme)"
   xdotool windowfocus --sync "$main"
   xdotool key ctrl+1
-  form2=$(xvfb_wait_window "Расчет индуктивности" 10) || xvfb_fail "no Form2 ($theme)"
+  form2=$(xvfb_wait_window "$tankcalc_form2_caption" 10) || xvfb_fail "no Form2 ($theme)"
   xdotool windowfocus --sync "$form2"
   xdotool type --delay 20 1000
   xdotool key Tab
   xdotool type --delay 20 100
   xdotool key Return
-  /usr/bin/python3 "$root/scripts/xvfb/atspi.py" wait "Расчеты контуров" "Расчет индуктивности" \
+  /usr/bin/python3 "$root/scripts/xvfb/atspi.py" wait "$tankcalc_title" "$tankcalc_form2_caption" \
     "push button" "Значение индуктивности: 253.30296 микрогенри" 10 ||
     xvfb_fail "no result in Form2 ($theme)"
   # Without a window manager the main window lies at 0,0 and Form2 at its place 7,323;
@@ -78,7 +76,7 @@ for theme in light dark; do
   finish
 
   start "$theme" "$build/bin/coresizer"
-  caption="КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"
+  caption=$coresizer_main_caption
   form1=$(xvfb_wait_window "$caption" 15) || xvfb_fail "no coresizer ($theme)"
   xdotool windowfocus --sync "$form1"
   xdotool type --delay 20 12
@@ -88,12 +86,12 @@ for theme in light dark; do
   xdotool type --delay 20 6
   xdotool key Tab
   xdotool type --delay 20 1.5
-  xvfb_click_control Velmo "$caption" text "a" || xvfb_fail "no Edit9"
+  xvfb_click_control "$coresizer_title" "$caption" text "a" || xvfb_fail "no Edit9"
   xdotool type --delay 20 3
   xdotool key Tab
   xdotool type --delay 20 4
   xdotool key Tab
-  xvfb_click_control Velmo "$caption" "push button" "ВЬIЧИСЛИТЬ !" || xvfb_fail "no BitBtn2"
+  xvfb_click_control "$coresizer_title" "$caption" "push button" "ВЬIЧИСЛИТЬ !" || xvfb_fail "no BitBtn2"
   # Edit13 (the verdict) lies at 240,152 and is 121 x 21.
   xdotool mousemove --window "$form1" 300 162 click 3
   sleep 0.4

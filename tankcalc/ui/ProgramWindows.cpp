@@ -14,7 +14,7 @@ ProgramWindows::ProgramWindows(MessageBoxes& boxes)
       Form4(boxes, &Form1),
       Form5(boxes, &Form1),
       Form6(boxes, &Form1) {
-  Form1.setDialogs({&Form2, &Form3, &Form4, &Form5, &Form6});
+  Form1.setDialogs([this](int form) -> QWidget* { return &dialog(form); });
 }
 
 CalcDialog& ProgramWindows::dialog(int form) {

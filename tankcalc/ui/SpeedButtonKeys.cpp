@@ -6,10 +6,10 @@
 namespace tankcalc::ui {
 
 void giveSpeedButtonsKeys(QWidget& mainWindow) {
-  for (const SpeedButtonKey& entry : kSpeedButtonKeys) {
+  for (const layout::LauncherButton& entry : layout::kLauncher) {
     auto* button = mainWindow.findChild<QPushButton*>(QLatin1String(entry.button));
     if (button == nullptr) continue;
-    const QKeySequence key(entry.key);
+    const QKeySequence key(desktopKey(entry));
     // The button's own shortcut: it presses the button visibly and is what a screen
     // reader reports as the button's key.
     button->setShortcut(key);

@@ -1,28 +1,21 @@
 // Keys for the main window's speed buttons. The buttons take no focus, so without
-// keys no dialog could be opened from the keyboard: each button answers to its key
-// while the main window is active, and its tooltip names the key after the hint.
+// keys no dialog could be opened from the keyboard: each button answers to Ctrl and
+// its key of the launcher table while the main window is active, and its tooltip
+// names the key after the hint.
 #pragma once
 
 #include <QKeyCombination>
-#include <array>
+
+#include "tankcalc/layout/Launcher.h"
 
 class QWidget;
 
 namespace tankcalc::ui {
 
-struct SpeedButtonKey {
-  const char* button;
-  QKeyCombination key;
-};
-
-inline constexpr std::array<SpeedButtonKey, 6> kSpeedButtonKeys{{
-    {"SpeedButton1", Qt::CTRL | Qt::Key_1},
-    {"SpeedButton2", Qt::CTRL | Qt::Key_2},
-    {"SpeedButton3", Qt::CTRL | Qt::Key_3},
-    {"SpeedButton4", Qt::CTRL | Qt::Key_4},
-    {"SpeedButton5", Qt::CTRL | Qt::Key_5},
-    {"SpeedButton10", Qt::CTRL | Qt::Key_Q},
-}};
+// The desktop's key of a launcher button: Ctrl and its key.
+inline QKeyCombination desktopKey(const layout::LauncherButton& entry) {
+  return QKeyCombination(Qt::ControlModifier, static_cast<Qt::Key>(entry.key));
+}
 
 // Gives each speed button of `mainWindow` its key and names the key in its tooltip.
 void giveSpeedButtonsKeys(QWidget& mainWindow);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "SpeedButtonKeys.h"
+#include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
 
 namespace tankcalc::ui {
@@ -34,17 +35,27 @@ TForm1::TForm1() {
   giveSpeedButtonsKeys(*this);
 }
 
-void TForm1::SpeedButton1Click() { toggle(0); }
-void TForm1::SpeedButton2Click() { toggle(1); }
-void TForm1::SpeedButton3Click() { toggle(2); }
-void TForm1::SpeedButton4Click() { toggle(3); }
-void TForm1::SpeedButton5Click() { toggle(4); }
+void TForm1::SpeedButton1Click() { launch(*SpeedButton1); }
+void TForm1::SpeedButton2Click() { launch(*SpeedButton2); }
+void TForm1::SpeedButton3Click() { launch(*SpeedButton3); }
+void TForm1::SpeedButton4Click() { launch(*SpeedButton4); }
+void TForm1::SpeedButton5Click() { launch(*SpeedButton5); }
+void TForm1::SpeedButton10Click() { launch(*SpeedButton10); }
 
-// The same as the close box.
-void TForm1::SpeedButton10Click() { close(); }
+void TForm1::launch(const QPushButton& button) {
+  for (const layout::LauncherButton& entry : layout::kLauncher) {
+    if (button.objectName() != QLatin1String(entry.button)) continue;
+    if (entry.form == layout::kEndsTheProgram) {
+      close();  // the same as the close box
+    } else {
+      toggle(entry.form);
+    }
+    return;
+  }
+}
 
-void TForm1::toggle(int dialog) {
-  QWidget* window = dialogs_.at(static_cast<std::size_t>(dialog));
+void TForm1::toggle(int form) {
+  QWidget* window = dialogs_ ? dialogs_(form) : nullptr;
   if (!window) return;
   if (window->isVisible()) {
     window->hide();

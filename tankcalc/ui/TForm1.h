@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
+#include <functional>
 
 #include "windowkit/WindowBuilder.h"
 
@@ -20,19 +20,9 @@ class TForm1 final : public QWidget {
  public:
   TForm1();
 
-  // The dialogs Form2..Form6 that SpeedButton1..SpeedButton5 toggle.
-  void setDialogs(const std::array<QWidget*, 5>& dialogs) { dialogs_ = dialogs; }
-
-  QFrame* Panel1;
-  QPushButton* SpeedButton1;
-  QPushButton* SpeedButton2;
-  QPushButton* SpeedButton3;
-  QPushButton* SpeedButton4;
-  QPushButton* SpeedButton10;
-  QPlainTextEdit* Memo1;
-  QPushButton* SpeedButton5;
-  QFrame* Panel2;
-  QLabel* Image1;
+  // The dialog FormN of a form number, which the speed buttons toggle as the
+  // launcher table says.
+  void setDialogs(std::function<QWidget*(int form)> dialogs) { dialogs_ = std::move(dialogs); }
 
  public slots:
   void SpeedButton1Click();
@@ -51,10 +41,22 @@ class TForm1 final : public QWidget {
   T* control(const char* name) const {
     return windowkit::controlNamed<T>(controls_, name);
   }
-  void toggle(int dialog);
+  // Does what the launcher table gives `button` to do.
+  void launch(const QPushButton& button);
+  void toggle(int form);
 
   windowkit::Controls controls_;
-  std::array<QWidget*, 5> dialogs_{};
+  QFrame* Panel1;
+  QPushButton* SpeedButton1;
+  QPushButton* SpeedButton2;
+  QPushButton* SpeedButton3;
+  QPushButton* SpeedButton4;
+  QPushButton* SpeedButton10;
+  QPlainTextEdit* Memo1;
+  QPushButton* SpeedButton5;
+  QFrame* Panel2;
+  QLabel* Image1;
+  std::function<QWidget*(int form)> dialogs_;
 };
 
 }  // namespace tankcalc::ui

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Writes the service worker of a release of the site folder:
 
-    write-service-worker.py TEMPLATE SITE_DIR LIST_FILE FILE...
+    write-service-worker.py TEMPLATE SITE_DIR LIST_FILE FILE... [@PATHS_FILE...]
 
-FILE... are the files of the release (in SITE_DIR). SITE_DIR/service-worker.js is
+FILE... are the files of the release (in SITE_DIR); @PATHS_FILE adds the files
+it lists, one path in SITE_DIR a line. SITE_DIR/service-worker.js is
 TEMPLATE with the release's files and their SHA-256 filled in, and its cache named
 by the release's content hash: the hash of every file's path and contents, so that
 any change of any file makes a new release and the same files the same one.
@@ -17,9 +18,19 @@ import sys
 WORKER = "service-worker.js"
 
 
+def named_files(site, arguments):
+    for argument in arguments:
+        if argument.startswith("@"):
+            for line in pathlib.Path(argument[1:]).read_text(encoding="utf-8").splitlines():
+                if line:
+                    yield site / line
+        else:
+            yield pathlib.Path(argument)
+
+
 def release_files(site, files):
     digests = {}
-    for file in files:
+    for file in named_files(site, files):
         path = pathlib.Path(file).resolve().relative_to(site).as_posix()
         if path != WORKER:
             digests[path] = hashlib.sha256((site / path).read_bytes()).hexdigest()

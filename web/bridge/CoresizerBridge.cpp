@@ -3,6 +3,7 @@
 // handlers on the events of the fields and buttons.
 #include <emscripten.h>
 
+#include <cstddef>
 #include <string>
 
 #include "PageText.h"
@@ -10,24 +11,8 @@
 #include "coresizer/TransformerWindow.h"
 
 // clang-format off
-EM_JS(char*, js_field_text, (int edit), {
-  const text = Module.page.fieldText(edit);
-  const size = lengthBytesUTF8(text) + 1;
-  const copy = _malloc(size);
-  stringToUTF8(text, copy, size);
-  return copy;
-});
-EM_JS(void, js_set_field_text, (int edit, const char* text), {
-  Module.page.setFieldText(edit, UTF8ToString(text));
-});
 EM_JS(int, js_is_radio_selected, (int radio), {
   return Module.page.isRadioSelected(radio) ? 1 : 0;
-});
-EM_JS(void, js_show_message, (const char* text), {
-  Module.page.showMessage(UTF8ToString(text));
-});
-EM_JS(void, js_show_error, (const char* text), {
-  Module.page.showError(UTF8ToString(text));
 });
 // clang-format on
 
@@ -35,13 +20,13 @@ namespace {
 
 class PageWindow : public coresizer::TransformerWindow {
  public:
-  std::string fieldText(int edit) const override { return web::takeText(js_field_text(edit)); }
+  std::string fieldText(int edit) const override { return web::pageText("fieldText", edit); }
   void setFieldText(int edit, const std::string& text) override {
-    js_set_field_text(edit, text.c_str());
+    web::pageWrite("setFieldText", edit, text);
   }
   bool isRadioSelected(int radio) const override { return js_is_radio_selected(radio) != 0; }
-  void showMessage(const std::string& text) override { js_show_message(text.c_str()); }
-  void showError(const std::string& text) override { js_show_error(text.c_str()); }
+  void showMessage(const std::string& text) override { web::showMessage(text); }
+  void showError(const std::string& text) override { web::showError(text); }
 };
 
 coresizer::Transformer& transformer() {
@@ -58,9 +43,13 @@ EMSCRIPTEN_KEEPALIVE void coresizer_set_separator(unsigned separator) {
   transformer().setDecimalSeparator(static_cast<char32_t>(separator));
 }
 
-// Key press of Edit1..Edit10: the code point to let through, or -1 to swallow it.
-EMSCRIPTEN_KEEPALIVE int coresizer_filter_key(const char* currentText, unsigned typed) {
-  const auto passed = transformer().filterKey(currentText, static_cast<char32_t>(typed));
+// Key press of a typed field: the field's text (a malloc'd UTF-8 copy of
+// `length` bytes, freed here) and the typed code point -> the code point to
+// let through, or -1 to swallow it.
+EMSCRIPTEN_KEEPALIVE int coresizer_filter_key(char* currentText, std::size_t length,
+                                              unsigned typed) {
+  const std::string text = web::takeText(currentText, length);
+  const auto passed = transformer().filterKey(text, static_cast<char32_t>(typed));
   return passed ? static_cast<int>(*passed) : -1;
 }
 

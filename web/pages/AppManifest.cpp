@@ -27,12 +27,19 @@ std::string member(std::string_view name, std::string_view value) {
   return "  " + jsonString(name) + ": " + jsonString(value);
 }
 
-std::string icon(const std::string& src, std::string_view size, std::string_view purpose) {
-  return "    {\"src\": " + jsonString(src) + ", \"sizes\": " + jsonString(size) +
-         ", \"type\": \"image/png\", \"purpose\": " + jsonString(purpose) + "}";
+std::string iconJson(const AppIcon& icon) {
+  return "    {\"src\": " + jsonString(icon.file) + ", \"sizes\": " + jsonString(icon.sizes) +
+         ", \"type\": \"image/png\", \"purpose\": " + jsonString(icon.purpose) + "}";
 }
 
 }  // namespace
+
+std::vector<AppIcon> appIconsOf(const Page& page) {
+  if (page.appIcons.empty()) return {};
+  return {{page.appIcons + "icon-192.png", "192x192", "any"},
+          {page.appIcons + "icon-512.png", "512x512", "any"},
+          {page.appIcons + "icon-maskable-512.png", "512x512", "maskable"}};
+}
 
 std::string manifestFile(const Page& page) { return page.name + ".webmanifest"; }
 
@@ -51,11 +58,13 @@ std::string writeManifest(const Page& page) {
   json += member("display", "standalone") + ",\n";
   json += member("theme_color", kThemeColour) + ",\n";
   json += member("background_color", kDeskColour) + ",\n";
-  json += "  \"icons\": [\n";
-  json += icon(page.appIcons + "icon-192.png", "192x192", "any") + ",\n";
-  json += icon(page.appIcons + "icon-512.png", "512x512", "any") + ",\n";
-  json += icon(page.appIcons + "icon-maskable-512.png", "512x512", "maskable") + "\n";
-  json += "  ]\n}\n";
+  json += "  \"icons\": [";
+  const char* separator = "\n";
+  for (const AppIcon& icon : appIconsOf(page)) {
+    json += separator + iconJson(icon);
+    separator = ",\n";
+  }
+  json += "\n  ]\n}\n";
   return json;
 }
 

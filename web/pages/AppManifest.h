@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "PageModel.h"
 
@@ -13,6 +14,17 @@ namespace web {
 // with: the title bar's navy and the desk's blue of page.css.
 inline constexpr std::string_view kThemeColour = "#000080";
 inline constexpr std::string_view kDeskColour = "#3a6ea5";
+
+// An icon of the installed app: its site file, its size and what it is for
+// ("any", or "maskable": for a launcher that crops it to its own shape).
+struct AppIcon {
+  std::string file;
+  std::string_view sizes;
+  std::string_view purpose;
+};
+
+// The icons the manifest names; none where the page has no app icons.
+std::vector<AppIcon> appIconsOf(const Page& page);
 
 // The file the page links as its manifest: tankcalc -> tankcalc.webmanifest.
 std::string manifestFile(const Page& page);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "coresizer/TransformerWindow.h"
 #include "coresizer/layout/Windows.h"
 
 namespace web {
@@ -15,12 +16,23 @@ std::string actionOf(const std::string& name) {
   return {};
 }
 
+// Edit1 .. the last field the user types into take typed characters through the key filter.
+bool isKeyFiltered(const std::string& name) {
+  for (int n = 1; n <= coresizer::kLastTypedField; ++n) {
+    if (name == "Edit" + std::to_string(n)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Page coresizerPage(const PictureSizes& pictures) {
   PageWindow window = pageWindow(coresizer::layout::form1(), "", pictures);
   window.main = true;
-  for (PageControl& control : window.controls) control.action = actionOf(control.id);
+  for (PageControl& control : window.controls) {
+    control.action = actionOf(control.id);
+    control.keyFiltered = isKeyFiltered(control.id);
+  }
 
   Page page;
   page.name = "coresizer";

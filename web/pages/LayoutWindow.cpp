@@ -12,38 +12,14 @@
 namespace web {
 namespace {
 
-std::optional<Rgb> colourOf(layout::Colour colour) {
-  const auto value = layout::rgb(colour);
-  if (!value) return std::nullopt;
-  return Rgb{value->red, value->green, value->blue};
-}
-
-Rgb rgbOf(const layout::Rgb& value) { return {value.red, value.green, value.blue}; }
-
 std::optional<Rgb> backgroundOf(layout::Background background) {
   switch (background) {
     case layout::Background::Base: return std::nullopt;
     case layout::Background::Window: return std::nullopt;  // page.css: transparent
-    case layout::Background::Note: return rgbOf(layout::kLightNote);
-    case layout::Background::MediumGrey: return rgbOf(layout::kMediumGrey);
+    case layout::Background::Note: return layout::kLightNote;
+    case layout::Background::MediumGrey: return layout::kMediumGrey;
   }
   return std::nullopt;
-}
-
-ControlKind kindOf(const layout::ControlRow& row) {
-  switch (row.kind) {
-    case layout::ControlKind::Panel: return ControlKind::Panel;
-    case layout::ControlKind::Bevel: return ControlKind::Bevel;
-    case layout::ControlKind::Label: return ControlKind::Label;
-    case layout::ControlKind::Edit:
-      return row.readOnly ? ControlKind::ResultField : ControlKind::Edit;
-    case layout::ControlKind::Memo: return ControlKind::Memo;
-    case layout::ControlKind::Image: return ControlKind::Image;
-    case layout::ControlKind::RadioButton: return ControlKind::Radio;
-    case layout::ControlKind::Button: return ControlKind::Button;
-    case layout::ControlKind::SpeedButton: return ControlKind::SpeedButton;
-  }
-  return ControlKind::Label;
 }
 
 std::uint32_t bigEndian(const unsigned char* bytes) {
@@ -101,8 +77,8 @@ PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idP
   page.centred = window.position == layout::WindowPosition::ScreenCentre;
   switch (window.colours) {
     case layout::WindowColours::System: break;  // page.css: the page's window colour
-    case layout::WindowColours::Silver: page.background = rgbOf(layout::kSilver); break;
-    case layout::WindowColours::Light: page.background = rgbOf(layout::kLightGround); break;
+    case layout::WindowColours::Silver: page.background = layout::kSilver; break;
+    case layout::WindowColours::Light: page.background = layout::kLightGround; break;
   }
   page.activeControl = *window.activeControl ? idPrefix + window.activeControl : "";
 
@@ -110,7 +86,8 @@ PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idP
   for (const layout::ControlRow& row : window.controls) {
     PageControl control;
     control.id = idPrefix + row.name;
-    control.kind = kindOf(row);
+    control.kind = row.kind;
+    control.readOnly = row.kind == ControlKind::Edit && row.readOnly;
     control.parentId = *row.parent ? idPrefix + row.parent : "";
     control.left = row.place.left;
     control.top = row.place.top;
@@ -120,13 +97,14 @@ PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idP
     control.fontPixels = row.font.pixels;
     control.bold = row.font.style != layout::FontStyle::Regular;
     control.italic = row.font.style == layout::FontStyle::BoldItalic;
-    control.colour = colourOf(row.colour);
+    control.colour = layout::rgb(row.colour);
     control.background = backgroundOf(row.background);
     control.hint = row.hint;
     // A panel only groups its controls; the page gives it no focus.
     control.tabOrder = control.kind == ControlKind::Panel ? -1 : row.tabOrder;
     control.accessibleName = *row.accessibleName ? row.accessibleName : row.hint;
-    control.numeric = control.kind == ControlKind::Edit;
+    control.numeric = control.kind == ControlKind::Edit && !control.readOnly;
+    control.autoSelect = row.autoSelect;
     if (*row.picture) {
       control.picture = std::string("assets/") + row.picture;
       const std::string twice = pictures.doubleDensity(row.picture);
@@ -138,7 +116,7 @@ PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idP
         control.glyphHeight = control.pictureHeight;
       }
     }
-    if (control.kind == ControlKind::Radio) {
+    if (control.kind == ControlKind::RadioButton) {
       control.selected = firstRadio;
       firstRadio = false;
     }

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "layout/Colours.h"
+#include "layout/ControlRow.h"
+
 namespace web {
 
 // The frame the page draws around a window's client area (page.css): a border on
@@ -25,27 +28,18 @@ inline constexpr int kPhoneWidth = 600;
 inline constexpr int kPhoneText = 14;
 inline constexpr int kPhoneFieldText = 16;
 
-enum class ControlKind {
-  Panel,        // framed area holding other controls
-  Bevel,        // lowered frame drawn behind other controls
-  Label,        // static text
-  Edit,         // field the user types into
-  ResultField,  // read-only field the program writes into
-  Memo,         // read-only multi-line text
-  Image,        // picture
-  Button,       // push button
-  SpeedButton,  // push button that takes no focus
-  Radio,        // radio button of the window's one group
-};
+// The most characters a field holds, as a desktop edit box holds by default.
+inline constexpr int kFieldMaxLength = 32767;
 
-struct Rgb {
-  int red, green, blue;
-};
+// A control's kind and the colours are the layout tables' own.
+using layout::ControlKind;
+using layout::Rgb;
 
 struct PageControl {
   std::string id;  // DOM id: the control's name, with its window's name where a page has several
   ControlKind kind;
-  std::string parentId;  // empty: the window's client area
+  bool readOnly = false;  // fields the program writes into and the user does not
+  std::string parentId;   // empty: the window's client area
   int left, top, width, height;
   std::string text;    // caption, initial field text, memo lines ("\n" between lines)
   int fontPixels = 0;  // 0: the window's font size
@@ -60,10 +54,12 @@ struct PageControl {
   int pictureWidth = 0, pictureHeight = 0;  // the picture's own size
   int glyphWidth = 0, glyphHeight = 0;      // the part of the picture a button shows
   std::string accessibleName;               // fields: the text of the prompt that names them
-  bool numeric = false;   // fields that take numbers: the decimal keypad on phones
-  bool selected = false;  // radio buttons: the one selected at start
-  std::string action;     // what the page script does on a click (data-action)
-  std::string accessKey;  // the access key that clicks it, for controls that take no focus
+  bool numeric = false;      // fields that take numbers: the decimal keypad on phones
+  bool autoSelect = false;   // fields: focus with their window selects the whole text too
+  bool keyFiltered = false;  // fields: typed characters pass the program's key filter
+  bool selected = false;     // radio buttons: the one selected at start
+  std::string action;        // what the page script does on a click (data-action)
+  std::string accessKey;     // the access key that clicks it, for controls that take no focus
 };
 
 struct PageWindow {

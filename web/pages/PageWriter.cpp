@@ -28,13 +28,16 @@ std::string cssColour(const Rgb& rgb) {
 // The element that carries the control's place: the control itself, or the box
 // around a radio button and its caption.
 std::string placedId(const PageControl& control) {
-  return control.kind == ControlKind::Radio ? control.id + "-box" : control.id;
+  return control.kind == ControlKind::RadioButton ? control.id + "-box" : control.id;
 }
 
-// The designed place and size: only in the desktop layout.
-std::string placeCss(const PageControl& control) {
+// The designed place and size: only in the desktop layout. The HTML lists the
+// controls in reading order; the stacking order keeps the designed drawing
+// order (back to front), so that overlapping edges are drawn as designed.
+std::string placeCss(const PageControl& control, std::size_t drawOrder) {
   return "#" + placedId(control) + "{left:" + px(control.left) + ";top:" + px(control.top) +
-         ";width:" + px(control.width) + ";height:" + px(control.height) + "}\n";
+         ";width:" + px(control.width) + ";height:" + px(control.height) +
+         ";z-index:" + std::to_string(drawOrder) + "}\n";
 }
 
 // Font and colours, in both layouts.
@@ -54,7 +57,7 @@ std::string lookCss(const PageControl& control) {
 }
 
 bool isField(const PageControl& control) {
-  return control.kind == ControlKind::Edit || control.kind == ControlKind::ResultField;
+  return control.kind == ControlKind::Edit;  // read-only result fields too
 }
 
 // On a phone: texts no smaller than kPhoneText (fields kPhoneFieldText, which no
@@ -87,7 +90,10 @@ std::string commonAttributes(const PageControl& control) {
 std::string fieldAttributes(const PageControl& control) {
   std::string out = " type=\"text\" autocomplete=\"off\" spellcheck=\"false\"";
   out += attribute("value", control.text);
+  out += attribute("maxlength", std::to_string(kFieldMaxLength));
   if (control.numeric) out += " inputmode=\"decimal\"";
+  if (control.autoSelect) out += " data-auto-select";
+  if (control.keyFiltered) out += " data-key-filter";
   if (!control.accessibleName.empty()) out += attribute("aria-label", control.accessibleName);
   return out;
 }
@@ -162,7 +168,7 @@ class Writer {
   }
 
   std::string element(const PageControl& control, PageCss& css) const {
-    css.desktop += placeCss(control);
+    css.desktop += placeCss(control, static_cast<std::size_t>(&control - window_.controls.data()));
     css.look += lookCss(control);
     css.phone += phoneCss(control, window_.fontPixels);
     const std::string common = commonAttributes(control);
@@ -176,9 +182,11 @@ class Writer {
       case ControlKind::Label:
         return "<span class=\"label\"" + common + ">" + escapeHtml(control.text) + "</span>\n";
       case ControlKind::Edit:
+        if (control.readOnly) {
+          return "<input class=\"edit result\" readonly" + common + fieldAttributes(control) +
+                 ">\n";
+        }
         return "<input class=\"edit\"" + common + fieldAttributes(control) + ">\n";
-      case ControlKind::ResultField:
-        return "<input class=\"edit result\" readonly" + common + fieldAttributes(control) + ">\n";
       case ControlKind::Memo:
         // A read-only text box; its text is an element of its own, so that the page
         // can condense it where the font runs wider than the designed one.
@@ -195,7 +203,7 @@ class Writer {
       case ControlKind::SpeedButton:
         return "<button type=\"button\" class=\"button speed\" tabindex=\"-1\"" + common + ">" +
                buttonContent(control) + "</button>\n";
-      case ControlKind::Radio:
+      case ControlKind::RadioButton:
         return "<span class=\"radio\"" + attribute("id", placedId(control)) +
                "><input type=\"radio\" name=\"" + window_.id + "-choice\"" + common +
                (control.selected ? " checked" : "") + "><label" + attribute("for", control.id) +

@@ -9,7 +9,7 @@ namespace {
 int right(const PageControl& c) { return c.left + c.width; }
 int bottom(const PageControl& c) { return c.top + c.height; }
 bool isField(const PageControl& c) {
-  return c.kind == ControlKind::Edit || c.kind == ControlKind::ResultField;
+  return c.kind == ControlKind::Edit;  // read-only result fields too
 }
 bool onOneRow(const PageControl& a, const PageControl& b) {
   return a.top < bottom(b) && b.top < bottom(a);

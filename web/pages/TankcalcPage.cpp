@@ -1,7 +1,9 @@
 #include "TankcalcPage.h"
 
+#include <cctype>
 #include <string>
 
+#include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
 
 namespace web {
@@ -13,27 +15,33 @@ namespace {
 constexpr int kLauncherLeft = 190;
 constexpr int kLauncherTop = 79;
 
-// What a click does: the speed buttons show and hide one dialog each,
-// SpeedButton10 ends the program, Button1 calculates.
-std::string actionOf(const std::string& name) {
-  if (name == "Form1-SpeedButton1") return "toggle:Form2";
-  if (name == "Form1-SpeedButton2") return "toggle:Form3";
-  if (name == "Form1-SpeedButton3") return "toggle:Form4";
-  if (name == "Form1-SpeedButton4") return "toggle:Form5";
-  if (name == "Form1-SpeedButton5") return "toggle:Form6";
-  if (name == "Form1-SpeedButton10") return "end";
-  if (name.ends_with("-Button1")) return "calculate";
+// The launcher table's row of a control of the page, if it has one.
+const tankcalc::layout::LauncherButton* launcherButton(const std::string& id) {
+  for (const tankcalc::layout::LauncherButton& entry : tankcalc::layout::kLauncher) {
+    if (id == std::string("Form1-") + entry.button) return &entry;
+  }
+  return nullptr;
+}
+
+// What a click does: the speed buttons show and hide one dialog each or end the
+// program, as the launcher table says; Button1 calculates.
+std::string actionOf(const std::string& id) {
+  if (const auto* entry = launcherButton(id)) {
+    if (entry->form == tankcalc::layout::kEndsTheProgram) return "end";
+    return "toggle:Form" + std::to_string(entry->form);
+  }
+  if (id.ends_with("-Button1")) return "calculate";
   return {};
 }
 
 // The speed buttons take no focus; without keys no dialog could be opened from the
-// keyboard. The desktop gives them Ctrl+1..5 and Ctrl+Q, which a browser keeps for
-// itself: the page gives them the same digits and Q as access keys (Alt+Shift+key
-// or Alt+key, Ctrl+Option+key on a Mac, as the browser has it).
-std::string accessKeyOf(const std::string& name) {
-  if (name == "Form1-SpeedButton10") return "q";
-  if (name.starts_with("Form1-SpeedButton")) return name.substr(name.size() - 1);
-  return {};
+// keyboard. The desktop gives them Ctrl and their keys, which a browser keeps for
+// itself: the page gives them the same digits and letters as access keys
+// (Alt+Shift+key or Alt+key, Ctrl+Option+key on a Mac, as the browser has it).
+std::string accessKeyOf(const std::string& id) {
+  const auto* entry = launcherButton(id);
+  if (!entry) return {};
+  return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(entry->key))));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // page-generator: writes the pages of the web edition from the window layout
-// tables, at build time:  page-generator ASSETS_DIR SITE_DIR
+// tables, and copies the pictures they show, at build time:
+//   page-generator ASSETS_DIR SITE_DIR [PICTURE_LIST]
+// PICTURE_LIST gets the site path of every picture copied, one a line.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "AppManifest.h"
 #include "CoresizerPage.h"
 #include "PageWriter.h"
+#include "SitePictures.h"
 #include "TankcalcPage.h"
 
 namespace {
@@ -26,8 +30,8 @@ bool writeFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: page-generator ASSETS_DIR SITE_DIR\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: page-generator ASSETS_DIR SITE_DIR [PICTURE_LIST]\n";
     return 2;
   }
   const web::PictureSizes pictures(argv[1]);
@@ -41,5 +45,13 @@ int main(int argc, char** argv) {
     ok = writeFile(site + "/" + web::manifestFile(page), web::writeManifest(page)) && ok;
   }
   ok = writeFile(site + "/index.html", web::writeIndex(pages[0], pages[1])) && ok;
+  // The pictures the pages show, and no others of assets/.
+  std::string pictureList;
+  for (const web::Page& page : pages) {
+    const std::set<std::string> shown = web::picturesOf(page);
+    ok = web::copyPictures(shown, argv[1], site) && ok;
+    for (const std::string& picture : shown) pictureList += picture + "\n";
+  }
+  if (argc == 4) ok = writeFile(argv[3], pictureList) && ok;
   return ok ? 0 : 1;
 }

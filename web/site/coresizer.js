@@ -14,7 +14,6 @@
     fieldNumber.set(input, Number(input.id.slice('Edit'.length)));
   }
   const field = (n) => document.getElementById(`Edit${n}`);
-  const kLastFilteredField = 10;
 
   const operations = {
     fieldText: (n) => page.textOf(field(n)),
@@ -33,23 +32,70 @@
     document.body.dataset.separator = separator;
   }
 
-  // Typed characters pass the key filter one by one; pasted and dropped text does not.
-  function filterTyped(event) {
-    if (!calc || (event.inputType !== 'insertText' && event.inputType !== 'insertCompositionText')) return;
-    if (event.data === null) return;
-    const input = event.target;
+  // The key filter of the typed fields. A text goes to the calculation code as
+  // a UTF-8 copy made with its malloc and the copy's length in bytes; the code
+  // frees the copy.
+  const encoder = new TextEncoder();
+  function filterKey(text, character) {
+    const bytes = encoder.encode(text);
+    const copy = calc._malloc(bytes.length + 1);
+    calc.HEAPU8.set(bytes, copy);
+    return calc._coresizer_filter_key(copy, bytes.length, character.codePointAt(0));
+  }
+
+  // The characters of `typed` that the filter lets into a field showing `text`:
+  // each one sees the text as the ones before it left it.
+  function filtered(text, typed) {
     let passed = '';
-    for (const character of event.data) {
-      const out = calc.ccall('coresizer_filter_key', 'number', ['string', 'number'],
-        [input.value + passed, character.codePointAt(0)]);
+    for (const character of typed) {
+      const out = filterKey(text + passed, character);
       if (out >= 0) passed += String.fromCodePoint(out);
     }
-    if (passed === event.data || event.inputType === 'insertCompositionText') return;
-    event.preventDefault();
-    if (passed) input.setRangeText(passed, input.selectionStart, input.selectionEnd, 'end');
+    return passed;
   }
-  for (const [input, n] of fieldNumber) {
-    if (n <= kLastFilteredField) input.addEventListener('beforeinput', filterTyped);
+
+  // Puts `passed` in place of [start, end) of `text`, as far as the field's
+  // length limit leaves room (a typed character never goes past it).
+  function insert(input, text, start, end, passed) {
+    const room = input.maxLength >= 0 ? input.maxLength - (text.length - (end - start)) : passed.length;
+    input.value = text;
+    input.setRangeText(passed.slice(0, Math.max(0, room)), start, end, 'end');
+  }
+
+  // Typed characters pass the filter one by one; pasted and dropped text does
+  // not, as on the desktop.
+  function filterTyped(event) {
+    if (!calc || event.inputType !== 'insertText' || event.data === null) return;
+    const input = event.target;
+    const passed = filtered(input.value, event.data);
+    if (passed === event.data) return;
+    event.preventDefault();
+    // A swallowed key leaves the field as it was, its selection too.
+    if (passed) insert(input, input.value, input.selectionStart, input.selectionEnd, passed);
+  }
+
+  // Composed text (an input method's) is known when the composition ends; what
+  // the composition put in is then replaced by what the filter lets through of
+  // it, against the text the field had before. The selection it replaced stays
+  // replaced, also when nothing of it passes, as on the desktop.
+  const beforeComposition = new Map();  // <input> -> its text and selection
+  function compositionStarts(event) {
+    const input = event.target;
+    beforeComposition.set(input, { text: input.value, start: input.selectionStart, end: input.selectionEnd });
+  }
+  function compositionEnds(event) {
+    const input = event.target;
+    const before = beforeComposition.get(input);
+    beforeComposition.delete(input);
+    if (!calc || !before) return;
+    const passed = filtered(before.text, event.data || '');
+    insert(input, before.text, before.start, before.end, passed);
+  }
+
+  for (const input of desk.querySelectorAll('input[data-key-filter]')) {
+    input.addEventListener('beforeinput', filterTyped);
+    input.addEventListener('compositionstart', compositionStarts);
+    input.addEventListener('compositionend', compositionEnds);
   }
 
   // Exit: the focus moved from a field to another control of the window. The

@@ -101,6 +101,9 @@ window.CalcPage = (function () {
       element('div', { class: 'box-buttons' }, [ok]),
     ]);
     const backdrop = element('div', { class: 'modal', id: 'MessageBox-backdrop' }, [box]);
+    // The box keeps the focus until it is closed: a press on it or on the dimmed
+    // page beside it moves the focus nowhere (its button still takes the click).
+    backdrop.addEventListener('mousedown', (event) => event.preventDefault());
     // The box covers the page at once, so that the rest of a press that opened
     // it (the release of the mouse button) reaches no control behind it.
     body.append(backdrop);
@@ -131,8 +134,26 @@ window.CalcPage = (function () {
     openBox = null;
     backdrop.remove();
     desk.inert = false;
-    if (returnTo && returnTo !== body && document.contains(returnTo)) returnTo.focus();
+    // The focus comes back with the window, as when the window comes forward.
+    if (returnTo && returnTo !== body && document.contains(returnTo)) focusWithWindow(returnTo);
     pump();
+  }
+
+  // --- Focus, as the desktop's edit boxes take it -----------------------------
+  // A field that takes the focus from the keyboard selects its whole text, so
+  // that typing replaces it; one marked data-auto-select does so also when the
+  // focus comes with its window (the window opens, comes forward, or a box over
+  // it closes). A click or a tap places the caret, as the browser does.
+  function isTextField(control) {
+    return control.tagName === 'INPUT' && control.type === 'text';
+  }
+  function focusFromKeyboard(control) {
+    control.focus();
+    if (isTextField(control)) control.select();
+  }
+  function focusWithWindow(control) {
+    control.focus();
+    if (isTextField(control) && control.hasAttribute('data-auto-select')) control.select();
   }
 
   // --- Windows ---------------------------------------------------------------
@@ -151,7 +172,22 @@ window.CalcPage = (function () {
   // A window that opens gets the focus in its designed control.
   function activate(win) {
     const active = win.dataset.active && document.getElementById(win.dataset.active);
-    if (active) active.focus();
+    if (active) focusWithWindow(active);
+  }
+
+  // A window brought forward by a press on it gets the focus back in the control
+  // that last had it there, else in its designed control.
+  const lastFocused = new Map();  // window -> its control that last had the focus
+  function comeForward(win) {
+    const last = lastFocused.get(win);
+    if (last && !last.disabled && win.contains(last) && last.tabIndex >= 0) focusWithWindow(last);
+    else activate(win);
+  }
+
+  // What a press on a window gives the focus to: a control that takes it from a
+  // click (a field, a push button, a radio button and its caption, the memo).
+  function takesClickFocus(target) {
+    return target.closest('input, label, a[href], button:not([tabindex="-1"]), [tabindex="0"]') !== null;
   }
 
   function show(win) {
@@ -200,10 +236,7 @@ window.CalcPage = (function () {
     let next;
     if (at < 0) next = backwards ? chain.length - 1 : 0;
     else next = (at + (backwards ? chain.length - 1 : 1)) % chain.length;
-    chain[next].focus();
-    if (chain[next].select && chain[next].tagName === 'INPUT' && chain[next].type === 'text') {
-      chain[next].select();
-    }
+    focusFromKeyboard(chain[next]);
   }
 
   function dragBy(win, titlebar) {
@@ -232,8 +265,24 @@ window.CalcPage = (function () {
   }
 
   for (const win of windows) {
-    win.addEventListener('pointerdown', () => raise(win));
-    win.addEventListener('focusin', () => raise(win));
+    win.addEventListener('pointerdown', (event) => {
+      raise(win);
+      // A press elsewhere on a window (title bar, background, a label, a speed
+      // button) moves the focus nowhere (below); a window that did not have the
+      // focus gets it with the window. In the phone layout no window stands in
+      // front of another, and a touch that scrolls must not bring up the keyboard.
+      if (!takesClickFocus(event.target) && !busy() && !phoneLayout.matches &&
+          !win.contains(document.activeElement)) {
+        comeForward(win);
+      }
+    });
+    win.addEventListener('mousedown', (event) => {
+      if (!takesClickFocus(event.target)) event.preventDefault();
+    });
+    win.addEventListener('focusin', (event) => {
+      lastFocused.set(win, event.target);
+      raise(win);
+    });
     dragBy(win, win.querySelector('.titlebar'));
     win.querySelector('.closebox').addEventListener('click', () => closeWindow(win));
     win.addEventListener('keydown', (event) => {
@@ -242,11 +291,6 @@ window.CalcPage = (function () {
         moveFocus(win, event.shiftKey);
       }
     });
-    // Speed buttons and the close box take no focus: a press on them leaves the
-    // focus (and so no field) where it is.
-    for (const button of win.querySelectorAll('.speed, .closebox')) {
-      button.addEventListener('mousedown', (event) => event.preventDefault());
-    }
   }
   const first = windows.find((win) => !win.hidden);
   if (first) {

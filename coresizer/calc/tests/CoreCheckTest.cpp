@@ -10,58 +10,7 @@ constexpr const char* kMessageB = " Введите стоимость за \"b\"
 constexpr const char* kMessageC =
     "Введите стоимости за \"а\" и \"b\" которые отличаються от нуля !";
 
-struct Winding {
-  const char* u;
-  const char* i;
-};
-
-struct CheckRow {
-  int core;
-  std::vector<Winding> windings;
-  float requiredArea;
-  const char* a;
-  const char* b;
-  float coreArea;
-  const char* edit12;
-  const char* verdict;
-};
-
-TEST(CoreCheck, WorkedExamples) {
-  const CheckRow rows[] = {
-      {1, {{"12", "2"}, {"6", "1,5"}}, 8.0282707f, "3", "4", 12, "12", "ПОДХОДЯЩИЙ"},
-      {1, {{"24", "5"}}, 14.6841755f, "3,5", "4", 14, "14", "НЕПОДХОДЯЩИЙ"},
-      {2, {{"24", "1"}}, 4.0423293f, "2", "2,5", 5, "5", "ПОДХОДЯЩИЙ"},
-      // Equal areas: a core exactly as large as required is suitable.
-      {1, {{"20", "4"}}, 12.5f, "2,5", "5", 12.5f, "12,5", "ПОДХОДЯЩИЙ"},
-      {1,
-       {{"12", "2"}, {"6", "1,5"}},
-       8.0282707f,
-       "2",
-       "4,014",
-       8.0279999f,
-       "8,03",
-       "НЕПОДХОДЯЩИЙ"},
-      {1, {{"12", "2"}, {"6", "1,5"}}, 8.0282707f, "2", "4,015", 8.0299997f, "8,03", "ПОДХОДЯЩИЙ"},
-  };
-  for (const CheckRow& row : rows) {
-    SCOPED_TRACE(std::string(row.a) + " x " + row.b);
-    TransformerSession s;
-    s.core(row.core);
-    for (std::size_t k = 0; k < row.windings.size(); ++k) {
-      const int field = 2 * static_cast<int>(k) + 1;
-      s.put(field, row.windings[k].u);
-      s.put(field + 1, row.windings[k].i);
-      s.exit(field + 1);
-    }
-    EXPECT_EQ(s.state().RequiredArea, row.requiredArea);
-    s.put(9, row.a);
-    s.put(10, row.b);
-    EXPECT_EQ(s.exit(10), (Operations{std::string("write Edit12 ") + row.edit12,
-                                      std::string("write Edit13 ") + row.verdict}));
-    EXPECT_EQ(s.state().CoreArea, row.coreArea);
-    EXPECT_EQ(s.state().Verdict, row.verdict);
-  }
-}
+// The worked core checks are in the replay scenario (WorkedExamplesTest.cpp).
 
 TEST(CoreCheck, EqualAreasRightAfterStartAreSuitable) {
   // RequiredArea is 0 at start; so is any core whose area underflows to 0.

@@ -44,42 +44,8 @@ TEST(WindingLoad, WorkedExampleOnAnECoreCountsEveryWindingOnce) {
   }
 }
 
-struct FirstExitRow {
-  int core;
-  const char* u;
-  const char* i;
-  float secondaryPower;
-  double coreFactor;
-  const char* edit18;
-  const char* edit11;
-  const char* message;  // shown before the fields change, or null
-};
-
-TEST(WindingLoad, FirstExitFromEdit2) {
-  const FirstExitRow rows[] = {
-      {1, "20", "5", 100, 1.15, "115", "13,4", nullptr},
-      {1, "100", "4", 400, 1.15, "460", "26,8", nullptr},
-      {1, "230", "2", 460, 1.0, "460", "26,8", kWarnE},
-      {2, "3", "1", 3, 0.7, "4,2857", "1,66", nullptr},
-      {2, "24", "1", 24, 0.94, "25,532", "4,04", nullptr},
-      {2, "100", "4", 400, 0.98, "408,16", "16,2", nullptr},
-      {2, "230", "2", 460, 1.0, "460", "17,2", kWarnToroid},
-  };
-  for (const FirstExitRow& row : rows) {
-    SCOPED_TRACE(std::string(row.u) + " x " + row.i);
-    TransformerSession s;
-    s.core(row.core);
-    s.put(1, row.u);
-    s.put(2, row.i);
-    Operations expected;
-    if (row.message) expected.push_back(std::string("message ") + row.message);
-    expected.push_back(std::string("write Edit18 ") + row.edit18);
-    expected.push_back(std::string("write Edit11 ") + row.edit11);
-    EXPECT_EQ(s.exit(2), expected);
-    EXPECT_EQ(s.state().SecondaryPower, row.secondaryPower);
-    EXPECT_EQ(s.state().CoreFactor, row.coreFactor);
-  }
-}
+// The first exit from Edit2 on either core is in the replay scenario
+// (WorkedExamplesTest.cpp).
 
 struct BandRow {
   int core;

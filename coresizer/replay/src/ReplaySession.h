@@ -23,8 +23,6 @@ class ReplaySession : private TransformerWindow {
   void showMessage(const std::string& text) override;
   void showError(const std::string& text) override;
 
-  void dump();
-
   Transformer transformer_;
   FieldTexts fields_;
   int selectedRadio_ = 1;

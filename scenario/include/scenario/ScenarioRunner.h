@@ -17,6 +17,10 @@ inline constexpr int kExitDone = 0;       // after the last line, also when hand
 inline constexpr int kExitIoFailure = 1;  // standard input or output failed
 inline constexpr int kExitRefused = 2;    // a line or an argument not understood
 
+// Reports a failed standard stream on `err` in one line, "PROGRAM: WHAT", with the
+// system's reason for `error` when it left one (nonzero), and gives kExitIoFailure.
+int streamFailure(std::ostream& err, std::string_view program, std::string_view what, int error);
+
 // Runs every event line through `handle` (empty lines and comments are skipped)
 // and writes its output. A line that is not understood is reported on `err` with
 // its number, and the run stops there. A read error of `in` or a write error of

@@ -58,22 +58,11 @@ class CalculationsTest : public QObject {
     QTest::addColumn<int>("form");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Form2") << 2 << QStringList{"1000", "100"}
-                           << "Значение индуктивности: 253.30296 микрогенри";
-    QTest::newRow("Form2, cut to 70") << 2 << QStringList{"1e-10", "1e-5"}
-                                      << "Значение индуктивности: "
-                                         "253302959105944874000000000000000000.00000 мик";
+    // One result; the table of every worked example is the replay scenario. The
+    // longest caption, to show that it fits the button.
     QTest::newRow("Form3, cut to 70")
         << 3 << QStringList{"1e-10", "2.2e-9"}
         << "Значение емкости: 1151377086843830192000000000000000000.00000 нанофара";
-    QTest::newRow("Form3") << 3 << QStringList{"7000", "4.7"}
-                           << "Значение емкости: 0.10999 нанофарад";
-    QTest::newRow("Form4") << 4 << QStringList{"1", "100"}
-                           << "Значение частоты: 503.29212 килогерц";
-    QTest::newRow("Form5") << 5 << QStringList{"10", "10", "0.5", "1"}
-                           << "Количество витков катушки: 104.21132";
-    QTest::newRow("Form6") << 6 << QStringList{"2", "3.5", "12"}
-                           << "Индуктивность катушки: 0.49831 микрогенри";
   }
   void workedExample() {
     QFETCH(int, form);
@@ -104,23 +93,11 @@ class CalculationsTest : public QObject {
     QTest::addColumn<QString>("error");
     const QString invalid = "Введено неверное значение !";
     const QString overflow = "Floating point overflow.";
+    // Bad input and each failure kind once; every case is in the replay scenario.
     QTest::newRow("Form2 initial zeros")
         << 2 << QStringList{} << QStringList{"0", "0"} << invalid << "";
-    QTest::newRow("Form2 letters")
-        << 2 << QStringList{"1000", "100"} << QStringList{"12abc", "100"} << invalid << "";
-    QTest::newRow("Form3 comma") << 3 << QStringList{} << QStringList{"1,5", "100"} << invalid
-                                 << "";
-    QTest::newRow("Form5 pitch not a number")
-        << 5 << QStringList{"1", "10", "1", "10"} << QStringList{"1", "10", "1", "abc"} << invalid
-        << "";
-    QTest::newRow("Form6 empty field")
-        << 6 << QStringList{} << QStringList{"20", "", "20"} << invalid << "";
     QTest::newRow("Form2 result overflow")
         << 2 << QStringList{"1000", "100"} << QStringList{"1e-12", "1e-12"} << "" << overflow;
-    QTest::newRow("Form4 field overflow, later field empty")
-        << 4 << QStringList{} << QStringList{"1e39", ""} << "" << overflow;
-    QTest::newRow("Form6 field overflow")
-        << 6 << QStringList{"20", "10", "20"} << QStringList{"1", "1e39", "1"} << "" << overflow;
     QTest::newRow("Form5 square root of a negative number")
         << 5 << QStringList{"10", "10", "0.5", "1"} << QStringList{"1e-20", "3e-7", "1", "1"} << ""
         << "Invalid floating point operation.";

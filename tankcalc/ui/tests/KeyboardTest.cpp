@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "ProgramWindows.h"
+#include "SpeedButtonKeys.h"
+#include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
 #include "windowkit/testing/RecordingBoxes.h"
@@ -193,11 +195,10 @@ class KeyboardTest : public QObject {
   void speedButtonKeysToggleTheirDialogs_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("form");
-    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << 2;
-    QTest::newRow("Ctrl+2") << int(Qt::Key_2) << 3;
-    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << 4;
-    QTest::newRow("Ctrl+4") << int(Qt::Key_4) << 5;
-    QTest::newRow("Ctrl+5") << int(Qt::Key_5) << 6;
+    for (const tankcalc::layout::LauncherButton& entry : tankcalc::layout::kLauncher) {
+      if (entry.form == tankcalc::layout::kEndsTheProgram) continue;
+      QTest::newRow(entry.button) << int(tankcalc::ui::desktopKey(entry).key()) << entry.form;
+    }
   }
   void speedButtonKeysToggleTheirDialogs() {
     QFETCH(int, key);
