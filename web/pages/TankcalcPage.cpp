@@ -1,6 +1,8 @@
 #include "TankcalcPage.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "tankcalc/layout/Windows.h"
 
@@ -26,14 +28,30 @@ std::string actionOf(const std::string& name) {
   return {};
 }
 
-// The speed buttons take no focus; without keys no dialog could be opened from the
-// keyboard. The desktop gives them Ctrl+1..5 and Ctrl+Q, which a browser keeps for
-// itself: the page gives them the same digits and Q as access keys (Alt+Shift+key
+// The desktop gives the speed buttons Ctrl+1..5 and Ctrl+Q, which a browser keeps
+// for itself: the page gives them the same digits and Q as access keys (Alt+Shift+key
 // or Alt+key, Ctrl+Option+key on a Mac, as the browser has it).
 std::string accessKeyOf(const std::string& name) {
   if (name == "Form1-SpeedButton10") return "q";
   if (name.starts_with("Form1-SpeedButton")) return name.substr(name.size() - 1);
   return {};
+}
+
+// The speed buttons take no focus on the desktop, where keys open the dialogs. The
+// page's access keys are not found by everyone: here the buttons are stops of the
+// launcher's focus chain, top to bottom, in the place of the panel that holds them.
+void chainSpeedButtons(PageWindow& launcher) {
+  std::vector<PageControl*> buttons;
+  for (PageControl& control : launcher.controls) {
+    if (control.kind == ControlKind::SpeedButton) buttons.push_back(&control);
+  }
+  std::stable_sort(buttons.begin(), buttons.end(),
+                   [](const PageControl* a, const PageControl* b) { return a->top < b->top; });
+  const int count = static_cast<int>(buttons.size());
+  for (PageControl& control : launcher.controls) {
+    if (control.tabOrder >= 0) control.tabOrder += count;
+  }
+  for (int i = 0; i < count; ++i) buttons[i]->tabOrder = i;
 }
 
 }  // namespace
@@ -57,6 +75,7 @@ Page tankcalcPage(const PictureSizes& pictures) {
       control.action = actionOf(control.id);
       control.accessKey = accessKeyOf(control.id);
     }
+    if (launcher) chainSpeedButtons(window);
     page.windows.push_back(std::move(window));
   }
   return page;
