@@ -42,6 +42,7 @@ class Axe(unittest.TestCase):
     contrast = None  # the emulated prefers-contrast, None for the browser's own
 
     def setUp(self):
+        session.require_chromium()
         self.page = session.desktop()
         features = [{"name": "prefers-contrast", "value": self.contrast or ""}]
         self.page.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": features})

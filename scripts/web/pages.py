@@ -11,6 +11,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import session
+
 
 
 class PageDriver:
@@ -74,6 +76,7 @@ class PageDriver:
 
     def paste(self, element_id, text):
         """Puts `text` on the clipboard and pastes it into the field with Ctrl+V."""
+        session.require_chromium()
         self.driver.execute_cdp_cmd(
             "Browser.grantPermissions",
             {"origin": self.base.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},

@@ -234,13 +234,14 @@ class CoresizerPage(unittest.TestCase):
         self.page.chord(Keys.CONTROL, "a")
         self.page.keys(",")
         self.assertEqual(self.field(3), "1,5")
-        # Pasted text is not filtered.
-        self.page.paste("Edit5", " 12 ")
-        self.assertEqual(self.field(5), " 12 ")
         # Read-only fields take nothing.
         self.page.click("Edit18")
         self.page.keys("5")
         self.assertEqual(self.field(18), "")
+
+    def test_pasted_text_is_not_filtered(self):
+        self.page.paste("Edit5", " 12 ")
+        self.assertEqual(self.field(5), " 12 ")
 
     def test_tab_order(self):
         order = ([f"Edit{n}" for n in range(1, 14)] + ["RadioButton1", "BitBtn2", "BitBtn3", "BitBtn4"]
