@@ -84,7 +84,6 @@ def chromium(width=1024, height=768, mobile=False, lang="ru-RU"):
         yield driver
     finally:
         driver.quit()
-        shutil.rmtree(locales, ignore_errors=True)
         shutil.rmtree(profile, ignore_errors=True)
 
 
