@@ -17,7 +17,6 @@ import pathlib
 import shutil
 import subprocess
 import sys
-import tempfile
 import threading
 
 here = pathlib.Path(__file__).resolve().parent
@@ -79,6 +78,13 @@ def failed_audits(report):
     return failed
 
 
+def errored_audits(report):
+    """(category, audit id) of the audits Lighthouse could not run."""
+    return [(category, ref["id"]) for category in CATEGORIES
+            for ref in report["categories"][category]["auditRefs"]
+            if report["audits"][ref["id"]].get("scoreDisplayMode") == "error"]
+
+
 def figures(report):
     audits = report["audits"]
     scores = [round(100 * (report["categories"][c]["score"] or 0)) for c in CATEGORIES]
@@ -96,10 +102,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site")
     parser.add_argument("--check", action="store_true")
-    parser.add_argument("--out", help="folder for the JSON reports (default: a temporary one)")
+    parser.add_argument("--out", help="folder for the JSON reports (default: lighthouse/ beside SITE_DIR)")
     args = parser.parse_args()
     cli = tools_dir() / "node_modules" / "lighthouse" / "cli" / "index.js"
-    out = pathlib.Path(args.out or tempfile.mkdtemp(prefix="lighthouse-"))
+    out = pathlib.Path(args.out or pathlib.Path(args.site).resolve().parent / "lighthouse")
     out.mkdir(parents=True, exist_ok=True)
     httpd = hosting_server.server(args.site)
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
@@ -119,6 +125,12 @@ def main():
                     print(f"    {'(reported) ' if exempt else 'FAILED '}{category}: {audit}: {title}")
                     if not exempt:
                         problems.append(f"{page} {preset}: {audit}")
+                errored = errored_audits(report)
+                if errored:
+                    # Lighthouse 12.2 cannot read some of newer Chromium's trace events.
+                    print("    not measured: " + ", ".join(audit for _, audit in errored))
+                problems += [f"{page} {preset}: {audit} not measured"
+                             for category, audit in errored if category != "performance"]
                 if f["cls"] != 0:
                     # On a phone the windows are laid out anew for the small screen.
                     exempt = preset == "mobile"
