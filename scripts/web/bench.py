@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Speed and size of the pages (a benchmark, not a test):
 
-    scripts/web/bench.py [SITE_DIR] [--runs N]
+    scripts/web/bench.py [SITE_DIR] [--runs N] [--cpu-slowdown F]
 
 - first render: first-contentful-paint of each page, loaded from a local static
   server into headless Chromium, N loads each (fresh page, warm disk cache);
@@ -9,7 +9,10 @@
   DOM writes), for the worked examples of each page; for coresizer's exit
   handler, the two focus moves that run it, beside two that run nothing;
 - size: every file a page needs, gzipped (-9), the three fonts included (the page
-  loads them only where Liberation Sans is not installed)."""
+  loads them only where Liberation Sans is not installed).
+
+--cpu-slowdown 4 runs the clicks as on a mid-range phone (Lighthouse's mobile
+profile slows the CPU down four times, through the DevTools protocol)."""
 import argparse
 import gzip
 import pathlib
@@ -75,9 +78,11 @@ def page_files(driver, base, site):
     return sorted(names)
 
 
-def measure(site, runs):
+def measure(site, runs, cpu_slowdown):
     report = {}
     with static_server(site) as base, chromium(1280, 900) as driver:
+        if cpu_slowdown > 1:
+            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": cpu_slowdown})
         for page in ("tankcalc", "coresizer"):
             paints = []
             for _ in range(runs):
@@ -119,8 +124,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("site", nargs="?", default=str(here.parent.parent / "build-web" / "site"))
     parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--cpu-slowdown", type=float, default=1,
+                        help="CPU slowdown factor (4: Lighthouse's mid-range phone)")
     args = parser.parse_args()
-    for page, (paints, sizes, clicks) in measure(args.site, args.runs).items():
+    for page, (paints, sizes, clicks) in measure(args.site, args.runs, args.cpu_slowdown).items():
         print(f"{page}.html")
         print(f"  first render: median {statistics.median(paints):.0f} ms, "
               f"max {max(paints):.0f} ms over {len(paints)} loads")

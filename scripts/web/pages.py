@@ -50,8 +50,18 @@ class PageDriver:
     def click(self, element_id):
         self.element(element_id).click()
 
+    def scroll_to(self, element):
+        """Scrolls an element that is off the screen to its middle, as a person
+        swipes to what they want to touch."""
+        self.js(
+            "const box = arguments[0].getBoundingClientRect();"
+            "if (box.top < 0 || box.bottom > window.innerHeight) arguments[0].scrollIntoView({block: 'center'});",
+            element,
+        )
+
     def tap(self, element_id):
         """A touch on the element's middle: pointer down and up of a finger."""
+        self.scroll_to(self.element(element_id))
         finger = PointerInput(interaction.POINTER_TOUCH, "finger")
         actions = ActionBuilder(self.driver, mouse=finger)
         actions.pointer_action.move_to(self.element(element_id)).pointer_down().pointer_up()

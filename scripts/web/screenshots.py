@@ -5,7 +5,8 @@
 
 web-tankcalc.png: the launcher and the inductance dialog after a calculation;
 web-coresizer.png: the worked example of an E core after the compute button;
-web-phone.png: coresizer on a 390 x 844 phone screen."""
+web-phone.png: coresizer on a 390 x 844 phone screen;
+web-phone-tankcalc.png: tankcalc there, with the inductance dialog after a calculation."""
 import pathlib
 import sys
 
@@ -45,8 +46,20 @@ def main():
     desktop.element("Form1").screenshot(str(out / "web-coresizer.png"))
     phone = session.phone()
     coresizer_example(phone)
-    phone.keys(Keys.HOME)
-    shot = out / "web-phone.png"
+    phone.js("window.scrollTo(0, 0)")
+    phone_shot(phone, out / "web-phone.png")
+    phone.load("tankcalc.html")
+    phone.tap("Form1-SpeedButton1")
+    for field, text in (("Form2-Edit1", "1000"), ("Form2-Edit2", "100")):
+        phone.tap(field)
+        phone.chord(Keys.CONTROL, "a")
+        phone.keys(text)
+    phone.tap("Form2-Button1")
+    phone.js("document.getElementById('Form2').scrollIntoView()")
+    phone_shot(phone, out / "web-phone-tankcalc.png")
+
+
+def phone_shot(phone, shot):
     phone.driver.save_screenshot(str(shot))
     # The phone's screen has three device pixels to a CSS pixel; the README shows CSS pixels.
     picture = Image.open(shot)

@@ -31,13 +31,13 @@ def desktop(lang="ru-RU"):
     return PageDriver(_drivers[key], base_url())
 
 
-def phone():
-    """A browser emulating a phone of 390 x 844 CSS pixels with a touch screen."""
+def phone(width=390, height=844):
+    """A browser emulating a phone of width x height CSS pixels with a touch screen."""
     require_chromium()
-    if "phone" not in _drivers:
-        _drivers["phone"] = _stack.enter_context(chromium(390, 844, mobile=True))
-    return PageDriver(_drivers["phone"], base_url())
-
+    key = ("phone", width, height)
+    if key not in _drivers:
+        _drivers[key] = _stack.enter_context(chromium(width, height, mobile=True))
+    return PageDriver(_drivers[key], base_url())
 
 
 def require_chromium():

@@ -25,7 +25,11 @@ Page coresizerPage(const PictureSizes& pictures) {
   Page page;
   page.name = "coresizer";
   page.appTitle = coresizer::layout::identity().title;
+  page.description =
+      "Velmo: расчет сетевого трансформатора до 400 Вт с четырьмя вторичными обмотками: мощность, "
+      "сечение магнитопровода, токи, витки и диаметры проводов.";
   page.icon = "assets/coresizer/icons/32x32/coresizer.png";
+  page.icon2x = "assets/coresizer/icons/64x64/coresizer.png";
   page.calcModule = "coresizer-calc.js";
   page.windows.push_back(std::move(window));
   return page;

@@ -1,7 +1,11 @@
 #include "LayoutWindow.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
+
+#include <tuple>
 
 #include "layout/Colours.h"
 
@@ -50,18 +54,38 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
 }  // namespace
 
 std::pair<int, int> PictureSizes::of(std::string_view picture) const {
-  // A PNG starts with its 8-byte signature and the IHDR chunk: length, type,
-  // then width and height as 32-bit big-endian numbers.
   const std::string path = assetsDir_ + "/" + std::string(picture);
   std::ifstream in(path, std::ios::binary);
-  unsigned char header[24] = {};
-  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  // A PNG starts with its 8-byte signature and the IHDR chunk: length, type,
+  // then width and height as 32-bit big-endian numbers.
   static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!in || !std::equal(kSignature, kSignature + 8, header) ||
-      std::string_view(reinterpret_cast<const char*>(header + 12), 4) != "IHDR") {
-    throw std::runtime_error("not a PNG picture: " + path);
+  if (bytes.size() >= 24 && std::equal(kSignature, kSignature + 8, data) &&
+      bytes.compare(12, 4, "IHDR") == 0) {
+    return {static_cast<int>(bigEndian(data + 16)), static_cast<int>(bigEndian(data + 20))};
   }
-  return {static_cast<int>(bigEndian(header + 16)), static_cast<int>(bigEndian(header + 20))};
+  // A JPEG is a chain of segments (marker, 16-bit length); its frame header
+  // (SOF0 to SOF15 but DHT, JPG and DAC) holds height and width.
+  if (bytes.size() >= 4 && data[0] == 0xff && data[1] == 0xd8) {
+    std::size_t at = 2;
+    while (at + 9 <= bytes.size() && data[at] == 0xff) {
+      const unsigned marker = data[at + 1];
+      const std::size_t length = (data[at + 2] << 8) | data[at + 3];
+      if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
+        return {(data[at + 7] << 8) | data[at + 8], (data[at + 5] << 8) | data[at + 6]};
+      }
+      at += 2 + length;
+    }
+  }
+  throw std::runtime_error("not a PNG or JPEG picture: " + path);
+}
+
+std::string PictureSizes::doubleDensity(std::string_view picture) const {
+  const std::size_t dot = picture.rfind('.');
+  const std::string twice =
+      std::string(picture.substr(0, dot)) + "@2x" + std::string(picture.substr(dot));
+  return std::ifstream(assetsDir_ + "/" + twice) ? twice : std::string();
 }
 
 PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idPrefix,
@@ -109,11 +133,13 @@ PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idP
     control.numeric = control.kind == ControlKind::Edit;
     if (*row.picture) {
       control.picture = std::string("assets/") + row.picture;
+      const std::string twice = pictures.doubleDensity(row.picture);
+      if (!twice.empty()) control.picture2x = "assets/" + twice;
+      std::tie(control.pictureWidth, control.pictureHeight) = pictures.of(row.picture);
       if (control.kind == ControlKind::Button || control.kind == ControlKind::SpeedButton) {
         // A glyph strip of square glyphs: the first one is the normal glyph.
-        const auto [width, height] = pictures.of(row.picture);
-        control.glyphWidth = std::min(width, height);
-        control.glyphHeight = height;
+        control.glyphWidth = std::min(control.pictureWidth, control.pictureHeight);
+        control.glyphHeight = control.pictureHeight;
       }
     }
     if (control.kind == ControlKind::Radio) {

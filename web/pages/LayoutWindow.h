@@ -13,8 +13,10 @@ namespace web {
 class PictureSizes {
  public:
   explicit PictureSizes(std::string assetsDir) : assetsDir_(std::move(assetsDir)) {}
-  // Width and height of a PNG under assets/, for example "tankcalc/author.png".
+  // Width and height of a PNG or JPEG under assets/, for example "tankcalc/author.png".
   std::pair<int, int> of(std::string_view picture) const;
+  // The picture at twice the density ("tankcalc/author@2x.png"), or "" if there is none.
+  std::string doubleDensity(std::string_view picture) const;
 
  private:
   std::string assetsDir_;

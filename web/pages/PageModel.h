@@ -15,6 +15,15 @@ inline constexpr int kFrameBorder = 4;
 inline constexpr int kTitleBarHeight = 19;
 inline constexpr int kFrameWidth = 2 * kFrameBorder;
 inline constexpr int kFrameHeight = 2 * kFrameBorder + kTitleBarHeight;
+// The page's margin around the desk (page.css).
+inline constexpr int kPagePadding = 8;
+
+// Screens narrower than this, in CSS pixels, are phones; there every text is at
+// least kPhoneText pixels high, and a field's text kPhoneFieldText (the size
+// below which phones zoom in on a field that takes the focus).
+inline constexpr int kPhoneWidth = 600;
+inline constexpr int kPhoneText = 14;
+inline constexpr int kPhoneFieldText = 16;
 
 enum class ControlKind {
   Panel,        // framed area holding other controls
@@ -42,16 +51,18 @@ struct PageControl {
   int fontPixels = 0;  // 0: the window's font size
   bool bold = false;
   bool italic = false;
-  std::optional<Rgb> colour;            // none: the window-text colour
-  std::optional<Rgb> background;        // none: the kind's own
-  std::string hint;                     // tooltip
-  int tabOrder = -1;                    // position in the window's focus chain, -1 for none
-  std::string picture;                  // file of the site, for images and button glyphs
-  int glyphWidth = 0, glyphHeight = 0;  // the part of the picture a button shows
-  std::string accessibleName;           // fields: the text of the prompt that names them
-  bool numeric = false;                 // fields that take numbers: the decimal keypad on phones
-  bool selected = false;                // radio buttons: the one selected at start
-  std::string action;                   // what the page script does on a click (data-action)
+  std::optional<Rgb> colour;                // none: the window-text colour
+  std::optional<Rgb> background;            // none: the kind's own
+  std::string hint;                         // tooltip
+  int tabOrder = -1;                        // position in the window's focus chain, -1 for none
+  std::string picture;                      // file of the site, for images and button glyphs
+  std::string picture2x;                    // the same at twice the density, if there is one
+  int pictureWidth = 0, pictureHeight = 0;  // the picture's own size
+  int glyphWidth = 0, glyphHeight = 0;      // the part of the picture a button shows
+  std::string accessibleName;               // fields: the text of the prompt that names them
+  bool numeric = false;   // fields that take numbers: the decimal keypad on phones
+  bool selected = false;  // radio buttons: the one selected at start
+  std::string action;     // what the page script does on a click (data-action)
   std::string accessKey;  // the access key that clicks it, for controls that take no focus
 };
 
@@ -70,10 +81,12 @@ struct PageWindow {
 };
 
 struct Page {
-  std::string name;        // file stem: tankcalc -> tankcalc.html, tankcalc.css, tankcalc.js
-  std::string appTitle;    // the application title: the page title and the boxes' caption
-  std::string icon;        // site file of the page icon
-  std::string calcModule;  // the WebAssembly module's script
+  std::string name;         // file stem: tankcalc -> tankcalc.html, tankcalc.css, tankcalc.js
+  std::string appTitle;     // the application title: the page title and the boxes' caption
+  std::string description;  // what the page is, for search engines and link previews
+  std::string icon;         // site file of the page icon
+  std::string icon2x;       // the icon at twice the size
+  std::string calcModule;   // the WebAssembly module's script
   std::vector<PageWindow> windows;
 };
 

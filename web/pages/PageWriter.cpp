@@ -6,6 +6,7 @@
 
 #include "Contrast.h"
 #include "HtmlText.h"
+#include "PhoneLayout.h"
 
 namespace web {
 namespace {
@@ -29,16 +30,21 @@ std::string placedId(const PageControl& control) {
   return control.kind == ControlKind::Radio ? control.id + "-box" : control.id;
 }
 
-std::string controlCss(const PageControl& control) {
-  std::string css = "#" + placedId(control) + "{left:" + px(control.left) +
-                    ";top:" + px(control.top) + ";width:" + px(control.width) +
-                    ";height:" + px(control.height);
+// The designed place and size: only in the desktop layout.
+std::string placeCss(const PageControl& control) {
+  return "#" + placedId(control) + "{left:" + px(control.left) + ";top:" + px(control.top) +
+         ";width:" + px(control.width) + ";height:" + px(control.height) + "}\n";
+}
+
+// Font and colours, in both layouts.
+std::string lookCss(const PageControl& control) {
+  std::string css;
   if (control.fontPixels > 0) css += ";font-size:" + px(control.fontPixels);
   if (control.bold) css += ";font-weight:bold";
   if (control.italic) css += ";font-style:italic";
   if (control.colour) css += ";color:" + cssColour(*control.colour);
   if (control.background) css += ";background-color:" + cssColour(*control.background);
-  css += "}\n";
+  if (!css.empty()) css = "#" + placedId(control) + "{" + css.substr(1) + "}\n";
   if (control.glyphWidth > 0) {
     css += "#" + control.id + " .glyph{width:" + px(control.glyphWidth) +
            ";height:" + px(control.glyphHeight) + "}\n";
@@ -95,6 +101,24 @@ std::string moreContrastCss(const PageWindow& window) {
   return css;
 }
 
+bool isField(const PageControl& control) {
+  return control.kind == ControlKind::Edit || control.kind == ControlKind::ResultField;
+}
+
+// On a phone: texts no smaller than kPhoneText (fields kPhoneFieldText, which no
+// phone zooms into), fields as wide as their designed width in that font.
+std::string phoneCss(const PageControl& control, int windowFont) {
+  const int designed = control.fontPixels > 0 ? control.fontPixels : windowFont;
+  const int floor = isField(control) ? kPhoneFieldText : kPhoneText;
+  std::string css;
+  if (designed < floor) css += ";font-size:" + px(floor);
+  if (isField(control)) {
+    css +=
+        ";flex-basis:" + px((control.width * std::max(designed, floor) + designed - 1) / designed);
+  }
+  return css.empty() ? "" : "#" + placedId(control) + "{" + css.substr(1) + "}\n";
+}
+
 std::string attribute(std::string_view name, std::string_view value) {
   return " " + std::string(name) + "=\"" + escapeHtml(value) + "\"";
 }
@@ -116,35 +140,85 @@ std::string fieldAttributes(const PageControl& control) {
   return out;
 }
 
+std::string pictureAttributes(const PageControl& control) {
+  std::string out = attribute("src", control.picture);
+  if (!control.picture2x.empty()) out += attribute("srcset", control.picture2x + " 2x");
+  if (control.pictureWidth > 0) {
+    out += attribute("width", std::to_string(control.pictureWidth)) +
+           attribute("height", std::to_string(control.pictureHeight));
+  }
+  return out;
+}
+
 std::string buttonContent(const PageControl& control) {
   std::string out;
   if (!control.picture.empty()) {
-    out += "<span class=\"glyph\" aria-hidden=\"true\"><img" + attribute("src", control.picture) +
+    out += "<span class=\"glyph\" aria-hidden=\"true\"><img" + pictureAttributes(control) +
            " alt=\"\"></span>";
   }
   return out + "<span class=\"text\">" + escapeHtml(control.text) + "</span>";
 }
 
+// The style sheet of a page in three parts: the look of every control in both
+// layouts, the designed places (desktop) and the sizes on a phone.
+struct PageCss {
+  std::string look, desktop, phone;
+};
+
+// The controls in reading order, grouped as the phone layout shows them; on
+// the desktop the groups are no boxes of their own (page.css) and every control
+// stands at its designed place.
 class Writer {
  public:
   explicit Writer(const PageWindow& window) : window_(window) {}
 
-  void controls(const std::string& parent, std::string& html, std::string& css) const {
-    for (const PageControl& control : window_.controls) {
-      if (control.parentId != parent) continue;
-      css += controlCss(control);
-      html += element(control, css);
-    }
+  void controls(const std::string& parent, std::string& html, PageCss& css) const {
+    rows(phoneRows(window_, parent), html, css);
   }
 
  private:
-  std::string element(const PageControl& control, std::string& css) const {
+  void rows(const std::vector<PhoneRow>& rows, std::string& html, PageCss& css) const {
+    for (const PhoneRow& row : rows) {
+      html += "<div class=\"flow-row\">\n";
+      for (const PhoneItem& item : row) html += itemHtml(item, css);
+      html += "</div>\n";
+    }
+  }
+
+  std::string itemHtml(const PhoneItem& item, PageCss& css) const {
+    switch (item.kind) {
+      case PhoneItem::Kind::Control: return element(*item.control, css);
+      case PhoneItem::Kind::Field: {
+        std::string html = std::string("<div class=\"field-group") +
+                           (item.promptAbove ? " prompt-above" : "") + "\">\n";
+        if (!item.prompts.empty()) {
+          html += "<div class=\"field-prompt\">\n";
+          for (const PageControl* prompt : item.prompts) html += element(*prompt, css);
+          html += "</div>\n";
+        }
+        html += element(*item.control, css);
+        for (const PageControl* unit : item.units) html += element(*unit, css);
+        return html + "</div>\n";
+      }
+      case PhoneItem::Kind::Section: {
+        std::string html = "<div class=\"bevel-group\">\n" + element(*item.control, css);
+        rows(item.rows, html, css);
+        return html + "</div>\n";
+      }
+    }
+    return {};
+  }
+
+  std::string element(const PageControl& control, PageCss& css) const {
+    css.desktop += placeCss(control);
+    css.look += lookCss(control);
+    css.phone += phoneCss(control, window_.fontPixels);
     const std::string common = commonAttributes(control);
     switch (control.kind) {
       case ControlKind::Panel: {
         std::string inner;
         controls(control.id, inner, css);
-        return "<div class=\"panel\"" + common + ">" + inner + "</div>\n";
+        return "<div class=\"panel\"" + common + ">\n" + inner + "</div>\n";
       }
       case ControlKind::Bevel: return "<div class=\"bevel\"" + common + "></div>\n";
       case ControlKind::Label:
@@ -161,7 +235,7 @@ class Writer {
                common + attribute("aria-label", control.accessibleName) +
                "><div class=\"memo-text\">" + escapeHtml(control.text) + "</div></div>\n";
       case ControlKind::Image:
-        return "<img class=\"image\"" + common + attribute("src", control.picture) +
+        return "<img class=\"image\"" + common + pictureAttributes(control) +
                attribute("alt", control.accessibleName) + ">\n";
       case ControlKind::Button:
         return "<button type=\"button\" class=\"button\"" + common + ">" + buttonContent(control) +
@@ -181,12 +255,13 @@ class Writer {
   const PageWindow& window_;
 };
 
-std::string windowHtml(const PageWindow& window, std::string& css) {
-  css += "#" + window.id + "{left:" + px(window.left) + ";top:" + px(window.top) + "}\n";
-  css += "#" + window.id + ">.client{width:" + px(window.clientWidth) +
-         ";height:" + px(window.clientHeight) + ";font-size:" + px(window.fontPixels);
-  if (window.background) css += ";background-color:" + cssColour(*window.background);
-  css += "}\n";
+std::string windowHtml(const PageWindow& window, PageCss& css) {
+  css.desktop += "#" + window.id + "{left:" + px(window.left) + ";top:" + px(window.top) + "}\n";
+  css.desktop += "#" + window.id + ">.client{width:" + px(window.clientWidth) +
+                 ";height:" + px(window.clientHeight) + "}\n";
+  css.look += "#" + window.id + ">.client{font-size:" + px(window.fontPixels);
+  if (window.background) css.look += ";background-color:" + cssColour(*window.background);
+  css.look += "}\n";
 
   std::string html = "<section class=\"window";
   if (window.centred) html += " centred";
@@ -194,7 +269,6 @@ std::string windowHtml(const PageWindow& window, std::string& css) {
           attribute("aria-labelledby", window.id + "-caption");
   if (window.main) html += " data-main";
   if (!window.activeControl.empty()) html += attribute("data-active", window.activeControl);
-  html += attribute("data-outer-width", std::to_string(window.clientWidth + kFrameWidth));
   if (!window.visibleAtStart) html += " hidden";
   html +=
       ">\n<div class=\"titlebar\"><span class=\"caption\"" +
@@ -207,17 +281,20 @@ std::string windowHtml(const PageWindow& window, std::string& css) {
   return html;
 }
 
-std::string head(const Page& page, std::string_view title, bool withScripts) {
+std::string head(const Page& page, std::string_view title, std::string_view description,
+                 std::string_view phoneMedia) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\"" +
       attribute("content", kContentSecurityPolicy) +
       ">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-      "<title>" +
-      escapeHtml(title) + "</title>\n";
+      "<meta name=\"description\"" +
+      attribute("content", description) + ">\n<title>" + escapeHtml(title) + "</title>\n";
   if (!page.icon.empty()) html += "<link rel=\"icon\"" + attribute("href", page.icon) + ">\n";
   html += "<link rel=\"stylesheet\" href=\"page.css\">\n";
-  if (withScripts) {
+  if (!phoneMedia.empty()) {
+    // The layout is chosen by the style sheets before the page is first drawn.
+    html += "<link rel=\"stylesheet\" href=\"phone.css\"" + attribute("media", phoneMedia) + ">\n";
     html += "<link rel=\"stylesheet\"" + attribute("href", page.name + ".css") + ">\n";
     html += "<script defer" + attribute("src", page.calcModule) + "></script>\n";
     html += "<script defer src=\"page.js\"></script>\n";
@@ -229,26 +306,28 @@ std::string head(const Page& page, std::string_view title, bool withScripts) {
 }  // namespace
 
 PageFiles writePage(const Page& page) {
-  PageFiles files;
-  files.css = "/* Generated from the window layout tables: places, sizes, fonts, colours. */\n";
-  files.html = head(page, page.appTitle, true);
-  // The desk holds every window at its designed place.
+  // The desk holds every window at its designed place; a screen narrower than
+  // the desk, or than kPhoneWidth, gets the phone layout.
   int deskWidth = 0, deskHeight = 0;
   for (const PageWindow& window : page.windows) {
     deskWidth = std::max(deskWidth, window.left + window.clientWidth + kFrameWidth);
     deskHeight = std::max(deskHeight, window.top + window.clientHeight + kFrameHeight);
   }
-  files.css += "#Desk{width:" + px(deskWidth) + ";height:" + px(deskHeight) + "}\n";
+  const int desktopWidth = std::max(kPhoneWidth, deskWidth + 2 * kPagePadding);
+  const std::string desktopMedia = "(min-width: " + px(desktopWidth) + ")";
+  const std::string phoneMedia = "(max-width: " + std::to_string(desktopWidth - 1) + ".98px)";
+
+  PageFiles files;
+  PageCss css;
+  css.desktop = "#Desk{width:" + px(deskWidth) + ";height:" + px(deskHeight) + "}\n";
+  files.html = head(page, page.appTitle, page.description, phoneMedia);
   files.html += "<body" + attribute("class", page.name) +
-                attribute("data-app-title", page.appTitle) + ">\n<main class=\"desk\" id=\"Desk\"" +
-                attribute("data-width", std::to_string(deskWidth)) + ">\n";
+                attribute("data-app-title", page.appTitle) +
+                ">\n<main class=\"desk\" id=\"Desk\">\n";
   std::string moreContrast;
   for (const PageWindow& window : page.windows) {
-    files.html += windowHtml(window, files.css);
+    files.html += windowHtml(window, css);
     moreContrast += moreContrastCss(window);
-  }
-  if (!moreContrast.empty()) {
-    files.css += "@media (prefers-contrast: more) {\n" + moreContrast + "}\n";
   }
   files.html +=
       "</main>\n<section class=\"ended\" id=\"Ended\" aria-labelledby=\"Ended-text\" "
@@ -257,16 +336,28 @@ PageFiles writePage(const Page& page) {
       " id=\"Restart\">Запустить снова</a></p></section>\n" +
       "<div class=\"live\" id=\"Announce\" role=\"status\" aria-live=\"polite\"></div>\n" +
       "</body>\n</html>\n";
+  files.css =
+      "/* Generated from the window layout tables: fonts and colours, the designed places "
+      "and sizes, the sizes on a phone. */\n" +
+      css.look + "@media " + desktopMedia + " {\n" + css.desktop + "}\n@media " + phoneMedia +
+      " {\n" + css.phone + "}\n";
+  if (!moreContrast.empty()) {
+    files.css += "@media (prefers-contrast: more) {\n" + moreContrast + "}\n";
+  }
   return files;
 }
 
 std::string writeIndex(const Page& first, const Page& second) {
-  std::string html = head(first, "Расчеты контуров и трансформаторов", false);
+  std::string html = head(first, "Расчеты контуров и трансформаторов",
+                          "Два калькулятора для радиолюбителей: LC-контуры и однослойные катушки, "
+                          "сетевые трансформаторы до 400 Вт. Работают в браузере, без сети.",
+                          "");
   html += "<body class=\"index\">\n<main>\n<h1>Расчеты контуров и трансформаторов</h1>\n<ul>\n";
   for (const Page* page : {&first, &second}) {
     html += "<li><a" + attribute("href", page->name + ".html") + attribute("id", page->name) + ">" +
-            "<img" + attribute("src", page->icon) + " alt=\"\" width=\"32\" height=\"32\">" +
-            "<span>" + escapeHtml(page->windows.front().caption) + "</span></a></li>\n";
+            "<img" + attribute("src", page->icon) + attribute("srcset", page->icon2x + " 2x") +
+            " alt=\"\" width=\"32\" height=\"32\">" + "<span>" +
+            escapeHtml(page->windows.front().caption) + "</span></a></li>\n";
   }
   html +=
       "</ul>\n<p class=\"note\">Работает без сети. Лицензия: GNU GPL 3 или новее (<a "

@@ -60,7 +60,11 @@ Page tankcalcPage(const PictureSizes& pictures) {
   Page page;
   page.name = "tankcalc";
   page.appTitle = tankcalc::layout::identity().title;
+  page.description =
+      "Расчеты контуров: индуктивность, емкость и частота резонанса LC-контура, число витков и "
+      "индуктивность однослойной катушки.";
   page.icon = "assets/tankcalc/icons/32x32/tankcalc.png";
+  page.icon2x = "assets/tankcalc/icons/64x64/tankcalc.png";
   page.calcModule = "tankcalc-calc.js";
   for (const layout::WindowLayout& layout : tankcalc::layout::windows()) {
     PageWindow window = pageWindow(layout, std::string(layout.name) + "-", pictures);

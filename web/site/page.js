@@ -1,6 +1,6 @@
 // The page layer shared by both calculators: in-page windows (drag by the title
 // bar, close box, focus order), the modal message and error boxes, and the fit
-// to small screens. It does no arithmetic on the programs' numbers: the
+// of texts to their controls. It does no arithmetic on the programs' numbers: the
 // calculation code (WebAssembly) computes, this only shows.
 'use strict';
 
@@ -8,6 +8,10 @@ window.CalcPage = (function () {
   const body = document.body;
   const appTitle = body.dataset.appTitle;
   const desk = document.getElementById('Desk');
+  // The phone layout is the style sheets' choice (phone.css and its media
+  // condition); the page only asks which one is in force.
+  const phoneSheet = document.querySelector('link[rel="stylesheet"][href="phone.css"]');
+  const phoneLayout = window.matchMedia(phoneSheet ? phoneSheet.media : 'not all');
 
   // --- Window operations, in the order the handlers perform them ------------
   // A handler runs to its end at once. A box it shows is modal: the operations
@@ -207,7 +211,7 @@ window.CalcPage = (function () {
 
   function dragBy(win, titlebar) {
     titlebar.addEventListener('pointerdown', (event) => {
-      if (event.button !== 0 || event.target.closest('.closebox') || body.classList.contains('narrow')) return;
+      if (event.button !== 0 || event.target.closest('.closebox') || phoneLayout.matches) return;
       event.preventDefault();
       const startX = event.clientX;
       const startY = event.clientY;
@@ -253,25 +257,6 @@ window.CalcPage = (function () {
     activate(first);
   }
 
-  // --- Small screens ---------------------------------------------------------
-  // Narrower than the desk: the windows stand one below the other, and each one
-  // wider than the screen is scaled down to its width.
-  function fit() {
-    const width = document.documentElement.clientWidth;
-    const narrow = width < Number(desk.dataset.width) + 16;
-    body.classList.toggle('narrow', narrow);
-    for (const win of windows) {
-      const outer = Number(win.dataset.outerWidth);
-      win.style.zoom = narrow && outer > width ? String(width / outer) : '';
-      if (narrow) {
-        win.style.left = '';
-        win.style.top = '';
-      }
-    }
-  }
-  window.addEventListener('resize', fit);
-  fit();
-
   // --- Texts wider than their controls ---------------------------------------
   // The substitute font runs wider than the designed one: a text that would not
   // fit its control is condensed just enough, as the desktop programs do.
@@ -282,6 +267,13 @@ window.CalcPage = (function () {
   }
 
   function fitText(control) {
+    if (phoneLayout.matches) {
+      // The phone layout wraps the texts in the width they have.
+      const text = control.querySelector('.text, .memo-text') || control;
+      text.style.transform = '';
+      text.style.width = '';
+      return;
+    }
     if (control.classList.contains('label')) {
       condense(control, control.clientWidth);
     } else if (control.classList.contains('button')) {
@@ -315,6 +307,7 @@ window.CalcPage = (function () {
   }
   fitAllTexts();
   if (document.fonts) document.fonts.ready.then(fitAllTexts);
+  phoneLayout.addEventListener('change', fitAllTexts);
 
   // Tells screen readers of a changed result.
   function announce(text) {
