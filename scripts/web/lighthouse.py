@@ -8,8 +8,7 @@ Prints, per page and preset, the four category scores, the paint and layout
 figures (FCP, LCP, CLS, TBT) and the page weight as transferred (gzipped), and
 the audits that failed. With --check it exits 1 when an audit that does not
 depend on timing fails: any of best practices and SEO, any of accessibility
-but the designed colours' contrast, or a layout shift on the desktop. Speed is
-reported only. The small-screen layout's audits are reported, not yet asserted."""
+but the designed colours' contrast, or a layout shift. Speed is reported only."""
 import argparse
 import json
 import os
@@ -30,9 +29,6 @@ CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
 # The colours the windows were designed with: kept by default, met under
 # prefers-contrast: more (the axe-core check asserts that).
 DESIGNED = {"color-contrast"}
-# Audits of the small-screen layout that the pages do not meet yet: reported, not
-# asserted, until the layout meets them.
-SMALL_SCREEN = {"meta-description", "font-size", "target-size", "image-size-responsive"}
 
 
 def tools_dir():
@@ -121,7 +117,7 @@ def main():
                       f" {f['fcp']:8.0f} {f['lcp']:7.0f} {f['cls']:6.3f} {f['tbt']:7.0f}"
                       f" {f['bytes'] / 1024:8.1f}")
                 for category, audit, title in failed_audits(report):
-                    exempt = audit in DESIGNED or audit in SMALL_SCREEN
+                    exempt = audit in DESIGNED
                     print(f"    {'(reported) ' if exempt else 'FAILED '}{category}: {audit}: {title}")
                     if not exempt:
                         problems.append(f"{page} {preset}: {audit}")
@@ -132,11 +128,8 @@ def main():
                 problems += [f"{page} {preset}: {audit} not measured"
                              for category, audit in errored if category != "performance"]
                 if f["cls"] != 0:
-                    # On a phone the windows are laid out anew for the small screen.
-                    exempt = preset == "mobile"
-                    print(f"    {'(reported) ' if exempt else 'FAILED '}layout shift {f['cls']:.3f}")
-                    if not exempt:
-                        problems.append(f"{page} {preset}: layout shift {f['cls']}")
+                    print(f"    FAILED layout shift {f['cls']:.3f}")
+                    problems.append(f"{page} {preset}: layout shift {f['cls']}")
     finally:
         httpd.shutdown()
     print(f"reports in {out}")
