@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 
 #include "JpegPictures.h"
@@ -15,9 +14,6 @@
 
 namespace coresizer::ui {
 namespace {
-
-// The designed size includes the window frame.
-QSize outerSize() { return {layout::form1().width, layout::form1().height}; }
 
 QString numbered(const char* kind, int number) {
   return QString::fromLatin1(kind) + QString::number(number);
@@ -118,35 +114,6 @@ void TForm1::changeEvent(QEvent* event) {
     transformer_.setDecimalSeparator(regionalDecimalSeparator());
   }
   QWidget::changeEvent(event);
-}
-
-void TForm1::showCentred() {
-  resize(outerSize());
-  moveToScreenCentre();
-  show();
-  fitOuterSize();
-}
-
-void TForm1::moveToScreenCentre() {
-  const QRect area = screen()->availableGeometry();
-  move(area.left() + (area.width() - outerSize().width()) / 2,
-       area.top() + (area.height() - outerSize().height()) / 2);
-}
-
-void TForm1::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  fitOuterSize();
-}
-
-// A window manager adds its frame around the client area once the window is
-// mapped; the design's size is the outer one, so the client area gives way.
-void TForm1::fitOuterSize() {
-  if (outerSizeFitted_ || !isVisible()) return;
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame.width() <= 0 && frame.height() <= 0) return;
-  outerSizeFitted_ = true;
-  resize(outerSize() - frame);
-  moveToScreenCentre();
 }
 
 }  // namespace coresizer::ui

@@ -22,9 +22,6 @@ class TForm1 : public QWidget {
  public:
   explicit TForm1(MessageBoxes& boxes, QWidget* parent = nullptr);
 
-  // Shows the window centred on its screen with the outer size of the design.
-  void showCentred();
-
   windowkit::EditBox* edit(int number) const;   // Edit1..Edit26
   QRadioButton* radioButton(int number) const;  // RadioButton1, RadioButton2
   QPushButton* bitBtn(int number) const;        // BitBtn2..BitBtn4
@@ -43,15 +40,12 @@ class TForm1 : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void wireFields();
   void wireButtons();
   void EditOnExit(int edit, Qt::FocusReason reason);
-  void fitOuterSize();
-  void moveToScreenCentre();
 
   Transformer transformer_;
   windowkit::Controls controls_;
@@ -59,7 +53,6 @@ class TForm1 : public QWidget {
   // The button whose press moved the focus out of a field whose exit handler
   // opened a box: that press is not taken as the start of a click.
   QPointer<QAbstractButton> pressToSwallow_;
-  bool outerSizeFitted_ = false;
 };
 
 }  // namespace coresizer::ui

@@ -13,6 +13,6 @@ int main(int argc, char* argv[]) {
   windowkit::setUpApplication(coresizer::layout::identity());
   windowkit::QtMessageBoxes boxes;
   coresizer::ui::TForm1 form1(boxes);
-  form1.showCentred();
+  form1.show();
   return application.exec();
 }

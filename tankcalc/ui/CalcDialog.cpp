@@ -17,7 +17,10 @@ CalcDialog::CalcDialog(int form, MessageBoxes& boxes, QWidget* owner)
     : QWidget(nullptr, Qt::Dialog), form_(form), boxes_(boxes) {
   if (owner != nullptr) makeTransientFor(*this, *owner);
   const layout::WindowLayout& layout = tankcalc::layout::dialog(form);
-  controls_ = windowkit::buildWindow(*this, layout);
+  // Its edit boxes are made in the font of its owner, the main window, shown first.
+  controls_ =
+      windowkit::buildWindow(*this, layout, windowkit::PictureLoader(),
+                             owner != nullptr ? std::optional(owner->font()) : std::nullopt);
   for (const ::layout::ControlRow& row : layout.controls) {
     if (row.kind == ::layout::ControlKind::Edit) edits_.push_back(control<QLineEdit>(row.name));
   }

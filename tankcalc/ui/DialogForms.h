@@ -4,24 +4,13 @@
 
 #include "CalcDialog.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace tankcalc::ui {
 
-// Inductance from frequency and capacitance; its controls under their designed names.
+// Inductance from frequency and capacitance.
 class TForm2 final : public CalcDialog {
   Q_OBJECT
  public:
-  TForm2(MessageBoxes& boxes, QWidget* owner);
-  QLabel* Label1;
-  QLineEdit* Edit1;
-  QLabel* Label2;
-  QLabel* Label3;
-  QLineEdit* Edit2;
-  QLabel* Label4;
-  QPushButton* Button1;
+  TForm2(MessageBoxes& boxes, QWidget* owner) : CalcDialog(2, boxes, owner) {}
 };
 
 // Capacitance from frequency and inductance.

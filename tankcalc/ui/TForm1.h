@@ -23,17 +23,6 @@ class TForm1 final : public QWidget {
   // The dialogs Form2..Form6 that SpeedButton1..SpeedButton5 toggle.
   void setDialogs(const std::array<QWidget*, 5>& dialogs) { dialogs_ = dialogs; }
 
-  QFrame* Panel1;
-  QPushButton* SpeedButton1;
-  QPushButton* SpeedButton2;
-  QPushButton* SpeedButton3;
-  QPushButton* SpeedButton4;
-  QPushButton* SpeedButton10;
-  QPlainTextEdit* Memo1;
-  QPushButton* SpeedButton5;
-  QFrame* Panel2;
-  QLabel* Image1;
-
  public slots:
   void SpeedButton1Click();
   void SpeedButton10Click();
@@ -54,6 +43,16 @@ class TForm1 final : public QWidget {
   void toggle(int dialog);
 
   windowkit::Controls controls_;
+  QFrame* Panel1;
+  QPushButton* SpeedButton1;
+  QPushButton* SpeedButton2;
+  QPushButton* SpeedButton3;
+  QPushButton* SpeedButton4;
+  QPushButton* SpeedButton10;
+  QPlainTextEdit* Memo1;
+  QPushButton* SpeedButton5;
+  QFrame* Panel2;
+  QLabel* Image1;
   std::array<QWidget*, 5> dialogs_{};
 };
 

@@ -30,10 +30,13 @@ std::string placedId(const PageControl& control) {
   return control.kind == ControlKind::Radio ? control.id + "-box" : control.id;
 }
 
-// The designed place and size: only in the desktop layout.
-std::string placeCss(const PageControl& control) {
+// The designed place and size: only in the desktop layout. The HTML lists the
+// controls in reading order; the stacking order keeps the designed drawing
+// order (back to front), so that overlapping edges are drawn as designed.
+std::string placeCss(const PageControl& control, std::size_t drawOrder) {
   return "#" + placedId(control) + "{left:" + px(control.left) + ";top:" + px(control.top) +
-         ";width:" + px(control.width) + ";height:" + px(control.height) + "}\n";
+         ";width:" + px(control.width) + ";height:" + px(control.height) +
+         ";z-index:" + std::to_string(drawOrder) + "}\n";
 }
 
 // Font and colours, in both layouts.
@@ -210,7 +213,7 @@ class Writer {
   }
 
   std::string element(const PageControl& control, PageCss& css) const {
-    css.desktop += placeCss(control);
+    css.desktop += placeCss(control, static_cast<std::size_t>(&control - window_.controls.data()));
     css.look += lookCss(control);
     css.phone += phoneCss(control, window_.fontPixels);
     const std::string common = commonAttributes(control);

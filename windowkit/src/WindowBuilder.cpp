@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 #include <map>
@@ -20,6 +18,7 @@
 #include "Label.h"
 #include "PushButton.h"
 #include "ReturnPressesButton.h"
+#include "WindowPlacement.h"
 #include "layout/Colours.h"
 #include "windowkit/Appearance.h"
 #include "windowkit/EditBox.h"
@@ -33,8 +32,6 @@ using layout::ControlKind;
 using layout::ControlRow;
 
 constexpr int kMemoMargin = 2;
-// Wider than any label's text: the width a label lays its text out in to find its size.
-constexpr int kLongestLine = 2000;
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -53,16 +50,13 @@ QLabel* makeLabel(QWidget* parent, const ControlRow& row) {
 }
 
 // A line edit lays its empty text out as it is made, in the font it has then, and so loads
-// that font's engine. Every edit box is made in the font of the first window built, the main
-// window, which shows text in it at once, and lays its text out in its own font when it is first
-// shown (EditBox): the boxes of a window that is built but not shown yet load no font engine.
-// Its text comes once its font is there (fillEdit).
-constexpr char kEditBoxFont[] = "windowkit.editBoxFont";
-
-EditBox* makeEdit(QWidget* parent, const ControlRow& row) {
+// that font's engine. Made in `madeIn`, a font whose engine is loaded anyway, an edit box lays
+// its text out in its own font when it is first shown (EditBox): the boxes of a window that is
+// built but not shown yet load no font engine. Its text comes once its font is there (fillEdit).
+EditBox* makeEdit(QWidget* parent, const ControlRow& row, const QFont& madeIn) {
   EditBox* edit = nullptr;
   {
-    const DefaultFontScope madeIn(qApp->property(kEditBoxFont).value<QFont>());
+    const DefaultFontScope editBoxFont(madeIn);
     edit = new EditBox();
   }
   edit->setParent(parent);
@@ -121,7 +115,8 @@ QPushButton* makeButton(QWidget* parent, const ControlRow& row, const PictureLoa
   return button;
 }
 
-QWidget* makeControl(QWidget* parent, const ControlRow& row, const PictureLoader& pictures) {
+QWidget* makeControl(QWidget* parent, const ControlRow& row, const QFont& editBoxFont,
+                     const PictureLoader& pictures) {
   switch (row.kind) {
     case ControlKind::Panel: return makeFrame(parent, QFrame::Raised);
     case ControlKind::Bevel: {
@@ -130,7 +125,7 @@ QWidget* makeControl(QWidget* parent, const ControlRow& row, const PictureLoader
       return bevel;
     }
     case ControlKind::Label: return makeLabel(parent, row);
-    case ControlKind::Edit: return makeEdit(parent, row);
+    case ControlKind::Edit: return makeEdit(parent, row, editBoxFont);
     case ControlKind::Memo: return makeMemo(parent);
     case ControlKind::Image: return makeImage(parent, row, pictures);
     case ControlKind::RadioButton: return new QRadioButton(text(row.text), parent);
@@ -178,39 +173,29 @@ void place(QWidget& widget, const ControlRow& row) {
                      row.place.height);
 }
 
-// The size of a label's text, as the label's size hint has it: the bounding box of
-// its text laid out in one line. Measured here once; the hint lays the text out
-// three times over (for its minimum size too).
-QSize textSize(const QLabel& label) {
-  return label.fontMetrics()
-      .boundingRect(QRect(0, 0, kLongestLine, kLongestLine), label.alignment() | Qt::TextExpandTabs,
-                    label.text())
-      .size();
-}
-
 // Lets every label of its window grow to its whole text when the window is first
 // exposed: after it is mapped, before it is painted, so that the window goes to the
 // screen without waiting for its text, which Qt itself lays out when it paints it.
 void fitLabels(QWidget& window) {
   for (QLabel* label : window.findChildren<QLabel*>()) {
     // The labels of a window it owns (a dialog) wait for that window's own showing.
-    if (label->text().isEmpty() || label->window() != &window) continue;
     auto* fitted = dynamic_cast<Label*>(label);
-    const QSize hint = fitted != nullptr ? fitted->fitText() : textSize(*label);
+    if (fitted == nullptr || label->text().isEmpty() || label->window() != &window) continue;
+    const QSize hint = fitted->fitText();
     label->resize(std::max(label->width(), hint.width()), std::max(label->height(), hint.height()));
   }
 }
 
 }  // namespace
 
-Controls buildControls(QWidget& window, std::span<const ControlRow> rows,
+Controls buildControls(QWidget& window, std::span<const ControlRow> rows, const QFont& editBoxFont,
                        const PictureLoader& pictures) {
   Controls controls;
   std::map<QWidget*, std::vector<std::pair<int, QWidget*>>> tabChains;
   std::map<QWidget*, QButtonGroup*> radioGroups;
   for (const ControlRow& row : rows) {
     QWidget* parent = *row.parent ? controls.value(QString::fromLatin1(row.parent)) : &window;
-    QWidget* widget = makeControl(parent, row, pictures);
+    QWidget* widget = makeControl(parent, row, editBoxFont, pictures);
     widget->setObjectName(QString::fromLatin1(row.name));
     applyFont(*widget, row.font);
     applyColours(*widget, row);
@@ -252,7 +237,7 @@ Controls buildControls(QWidget& window, std::span<const ControlRow> rows,
 }
 
 Controls buildWindow(QWidget& window, const layout::WindowLayout& layout,
-                     const PictureLoader& pictures) {
+                     const PictureLoader& pictures, const std::optional<QFont>& editBoxFont) {
   window.setObjectName(QString::fromLatin1(layout.name));
   window.setWindowTitle(QString::fromUtf8(layout.caption));
   if (layout.colours != layout::WindowColours::System) {
@@ -264,14 +249,9 @@ Controls buildWindow(QWidget& window, const layout::WindowLayout& layout,
   }
   const QFont font = designFont(layout.fontPixels);
   window.setFont(font);
-  if (!qApp->property(kEditBoxFont).isValid()) qApp->setProperty(kEditBoxFont, font);
   const DefaultFontScope buildFont(font);
-  if (layout.fixedSize) {
-    window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(layout.width, layout.height);
-  }
-  if (layout.position == layout::WindowPosition::Designed) window.move(layout.left, layout.top);
-  Controls controls = buildControls(window, layout.controls, pictures);
+  placeWindow(window, layout);
+  Controls controls = buildControls(window, layout.controls, editBoxFont.value_or(font), pictures);
   if (*layout.activeControl) {
     controls.value(QString::fromLatin1(layout.activeControl))->setFocus(Qt::OtherFocusReason);
   }

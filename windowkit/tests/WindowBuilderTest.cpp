@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 #include <array>
+#include <cstdlib>
 
 #include "layout/ControlRow.h"
 #include "windowkit/EditBox.h"
@@ -101,15 +103,10 @@ layout::WindowLayout windowLayout(const char* name) {
   return {.name = name,
           .caption = name,
           .position = layout::WindowPosition::Designed,
-          .left = 0,
-          .top = 0,
           .width = 300,
           .height = 60,
-          .sizeIsOuter = false,
           .fixedSize = true,
           .fontPixels = 11,
-          .colours = layout::WindowColours::System,
-          .activeControl = "",
           .controls = kPromptRows};
 }
 
@@ -139,7 +136,7 @@ class WindowBuilderTest : public QObject {
   void init() {
     window_ = std::make_unique<QWidget>();
     window_->resize(300, 200);
-    controls_ = windowkit::buildControls(*window_, kRows, StripPictures());
+    controls_ = windowkit::buildControls(*window_, kRows, window_->font(), StripPictures());
   }
   void cleanup() { window_.reset(); }
 
@@ -264,39 +261,49 @@ class WindowBuilderTest : public QObject {
     QCOMPARE(dialogLabel->size(), dialogLabel->sizeHint());
   }
 
-  // An edit box given its font before it is first shown lays its text out in that font as it
-  // is shown, or as it is drawn before its window ever was (grab): it draws as a line edit
-  // that gets the same font and text.
-  void editBoxDrawsInTheFontItGotBeforeItWasShown_data() {
-    QTest::addColumn<bool>("shown");
-    QTest::newRow("shown") << true;
-    QTest::newRow("never shown") << false;
+  // Shown, the window has the designed size, of its client area or with its frame, at its
+  // designed place or in the middle of the screen's free area; a fixed one cannot be resized.
+  void windowTakesItsDesignedSizeAndPlace_data() {
+    QTest::addColumn<layout::WindowPosition>("position");
+    QTest::addColumn<bool>("sizeIsOuter");
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<QRect>("client");  // invalid: centred, of the outer size 300x200
+    QTest::newRow("client size, designed place")
+        << layout::WindowPosition::Designed << false << true << QRect(40, 30, 300, 200);
+    QTest::newRow("outer size, centred")
+        << layout::WindowPosition::ScreenCentre << true << false << QRect();
+    QTest::newRow("fixed outer size, centred")
+        << layout::WindowPosition::ScreenCentre << true << true << QRect();
   }
-  void editBoxDrawsInTheFontItGotBeforeItWasShown() {
-    QFETCH(bool, shown);
-    static constexpr std::array rows{ControlRow{.name = "Big",
-                                                .kind = ControlKind::Edit,
-                                                .place = {8, 8, 120, 30},
-                                                .text = "12,5",
-                                                .font = {19, layout::FontStyle::Bold}}};
+  void windowTakesItsDesignedSizeAndPlace() {
+    QFETCH(layout::WindowPosition, position);
+    QFETCH(bool, sizeIsOuter);
+    QFETCH(bool, fixedSize);
+    QFETCH(QRect, client);
     QWidget window;
-    window.resize(140, 50);
-    const windowkit::Controls built = windowkit::buildControls(window, rows, StripPictures());
-    auto* box = windowkit::controlNamed<QLineEdit>(built, "Big");
-    QVERIFY(box != nullptr);
-    if (shown) {
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
+    windowkit::buildWindow(window, {.name = "Window",
+                                    .position = position,
+                                    .left = 40,
+                                    .top = 30,
+                                    .width = 300,
+                                    .height = 200,
+                                    .sizeIsOuter = sizeIsOuter,
+                                    .fixedSize = fixedSize,
+                                    .fontPixels = 11,
+                                    .controls = kPromptRows});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (client.isValid()) {
+      QCOMPARE(window.geometry().size(), client.size());
+      QCOMPARE(window.frameGeometry().topLeft(), client.topLeft());
+    } else {
+      QCOMPARE(window.frameGeometry().size(), QSize(300, 200));
+      const QPoint off =
+          window.frameGeometry().center() - window.screen()->availableGeometry().center();
+      QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+               qPrintable(QStringLiteral("%1,%2 off the centre").arg(off.x()).arg(off.y())));
     }
-
-    // Beside it in the same window, not a tab stop either.
-    auto* reference = new QLineEdit(&window);
-    reference->setFocusPolicy(Qt::NoFocus);
-    reference->setGeometry(box->geometry());
-    reference->setVisible(shown);
-    reference->setFont(box->font());
-    reference->setText(box->text());
-    QCOMPARE(box->grab().toImage(), reference->grab().toImage());
+    QCOMPARE(window.minimumSize() == window.maximumSize(), fixedSize);
   }
 
   // Building a window leaves the application's fonts as they were: the default one and

@@ -45,7 +45,7 @@ class Form1Events : public QObject {
     boxes_ = std::make_unique<windowkit::testing::RecordingBoxes>();
     form_ = std::make_unique<TForm1>(*boxes_);
     form_->transformer().setDecimalSeparator(U',');
-    form_->showCentred();
+    form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QCOMPARE(focused(), form_->edit(1));
     exits_ = std::make_unique<QSignalSpy>(form_.get(), &TForm1::fieldExited);

@@ -27,7 +27,7 @@ class Form1Layout : public QObject {
   void initTestCase() {
     windowkit::setUpApplication(coresizer::layout::identity());
     form_ = std::make_unique<TForm1>(boxes_);
-    form_->showCentred();
+    form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   }
 

@@ -21,7 +21,7 @@ class ScreenScaleTest : public QObject {
   void initTestCase() {
     windowkit::setUpApplication(coresizer::layout::identity());
     form_ = std::make_unique<coresizer::ui::TForm1>(boxes_);
-    form_->showCentred();
+    form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
   void cleanupTestCase() { form_.reset(); }

@@ -23,16 +23,17 @@ enum class WindowColours {
 
 struct WindowLayout {
   const char* name;  // "Form1"
-  const char* caption;
-  WindowPosition position;
-  int left, top;
+  const char* caption = "";
+  WindowPosition position = WindowPosition::Default;
+  int left = 0;  // with Designed
+  int top = 0;
   int width, height;
-  bool sizeIsOuter;  // width and height include the window frame; else the client area
-  bool fixedSize;    // the user cannot resize it
-  int fontPixels;    // the window's design font, Regular
-  WindowColours colours;
-  const char* activeControl;             // the control that has the focus when it opens
-  std::span<const ControlRow> controls;  // in creation order: parents before children
+  bool sizeIsOuter = false;  // width and height include the window frame; else the client area
+  bool fixedSize = false;    // the user cannot resize it
+  int fontPixels;            // the window's design font, Regular
+  WindowColours colours = WindowColours::System;
+  const char* activeControl = "";          // the control that has the focus when it opens
+  std::span<const ControlRow> controls{};  // in creation order: parents before children
 };
 
 }  // namespace layout

@@ -165,7 +165,6 @@ struct DialogTables {
                     .top = design.top,
                     .width = kClientWidth,
                     .height = design.clientHeight,
-                    .sizeIsOuter = false,
                     .fixedSize = true,
                     .fontPixels = kFontPixels,
                     .colours = WindowColours::Light,

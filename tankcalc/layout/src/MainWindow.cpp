@@ -109,16 +109,11 @@ constexpr auto kForm1 = std::to_array<ControlRow>({
 const WindowLayout& mainWindow() {
   static const WindowLayout form1{.name = "Form1",
                                   .caption = "/K.Zarvoth/ Расчет контуров",
-                                  .position = WindowPosition::Default,
-                                  .left = 0,
-                                  .top = 0,
                                   .width = 370,
                                   .height = 313,
-                                  .sizeIsOuter = false,
                                   .fixedSize = true,
                                   .fontPixels = 12,
                                   .colours = WindowColours::Light,
-                                  .activeControl = "",
                                   .controls = kForm1};
   return form1;
 }

@@ -61,7 +61,7 @@ class TranslationTest : public QObject {
     auto* button1 = windows_->Form2.findChild<QPushButton*>("Button1");
     QCOMPARE(button1->text(), QStringLiteral("Нажмите сюда для расчета"));
     QCOMPARE(entries(button1->actions()), QStringList{"Копировать"});
-    QCOMPARE(windows_->Form1.SpeedButton1->toolTip(),
+    QCOMPARE(windows_->Form1.findChild<QPushButton*>("SpeedButton1")->toolTip(),
              QStringLiteral("Расчет индуктивности при известной частоте и емкости (Ctrl+1)"));
     const auto box = windowkit::makeMessageBox(windowkit::BoxKind::Message,
                                                QStringLiteral("Введено неверное значение !"));

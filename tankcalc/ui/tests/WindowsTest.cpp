@@ -27,6 +27,7 @@ class WindowsTest : public QObject {
   QPushButton* speedButton(const QString& name) {
     return windows_->Form1.findChild<QPushButton*>(name);
   }
+  QPlainTextEdit* memo() { return windows_->Form1.findChild<QPlainTextEdit*>("Memo1"); }
   QWidget* dialog(int form) { return &windows_->dialog(form); }
   // The windows in the order of their tables: Form1, then Form2..Form6.
   QWidget* window(std::size_t index) {
@@ -68,19 +69,12 @@ class WindowsTest : public QObject {
     QCOMPARE(mainFont.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(mainFont.pixelSize(), 12);
     QCOMPARE(QFontInfo(windows_->Form2.font()).pixelSize(), 11);
-    QVERIFY(QFontInfo(windows_->Form2.Label1->font()).bold());
+    QVERIFY(QFontInfo(windows_->Form2.findChild<QLabel*>("Label1")->font()).bold());
   }
 
-  // Each dialog starts hidden at its designed place with its fixed designed size.
+  // Each dialog starts hidden, at its designed place (windowsAreBuiltAsTheirTables).
   void dialogsStartHiddenAtTheirPlaces() {
-    for (int form = 2; form <= 6; ++form) {
-      const layout::WindowLayout& design = tankcalc::layout::dialog(form);
-      QWidget* window = dialog(form);
-      QVERIFY(window->isHidden());
-      QCOMPARE(window->pos(), QPoint(design.left, design.top));
-      QCOMPARE(window->size(), QSize(design.width, design.height));
-      QCOMPARE(window->minimumSize(), window->maximumSize());
-    }
+    for (int form = 2; form <= 6; ++form) QVERIFY(dialog(form)->isHidden());
     // Two designed places as anchors.
     QCOMPARE(dialog(2)->windowTitle(), QStringLiteral("Расчет индуктивности"));
     QCOMPARE(dialog(2)->geometry(), QRect(7, 323, 401, 91));
@@ -133,7 +127,7 @@ class WindowsTest : public QObject {
   }
 
   void speedButtonsTakeNoFocus() {
-    for (QPushButton* button : windows_->Form1.Panel1->findChildren<QPushButton*>()) {
+    for (QPushButton* button : windows_->Form1.findChildren<QPushButton*>()) {
       QCOMPARE(button->focusPolicy(), Qt::NoFocus);
     }
   }
@@ -186,18 +180,21 @@ class WindowsTest : public QObject {
   void hideAndShowKeepFieldTextsAndResult() {
     QTest::mouseClick(speedButton("SpeedButton1"), Qt::LeftButton);
     auto& form2 = windows_->Form2;
-    form2.Edit1->setText("1000");
-    form2.Edit2->setText("100");
-    QTest::mouseClick(form2.Button1, Qt::LeftButton);
-    const QString result = form2.Button1->text();
+    auto* edit1 = form2.findChild<QLineEdit*>("Edit1");
+    auto* edit2 = form2.findChild<QLineEdit*>("Edit2");
+    auto* button1 = form2.findChild<QPushButton*>("Button1");
+    edit1->setText("1000");
+    edit2->setText("100");
+    QTest::mouseClick(button1, Qt::LeftButton);
+    const QString result = button1->text();
     QCOMPARE(result, QStringLiteral("Значение индуктивности: 253.30296 микрогенри"));
     QTest::mouseClick(speedButton("SpeedButton1"), Qt::LeftButton);
     QVERIFY(form2.isHidden());
     QTest::mouseClick(speedButton("SpeedButton1"), Qt::LeftButton);
     QVERIFY(form2.isVisible());
-    QCOMPARE(form2.Edit1->text(), QStringLiteral("1000"));
-    QCOMPARE(form2.Edit2->text(), QStringLiteral("100"));
-    QCOMPARE(form2.Button1->text(), result);
+    QCOMPARE(edit1->text(), QStringLiteral("1000"));
+    QCOMPARE(edit2->text(), QStringLiteral("100"));
+    QCOMPARE(button1->text(), result);
   }
 
   void tabOrderOfTheDialogs_data() {
@@ -248,25 +245,36 @@ class WindowsTest : public QObject {
     }
   }
 
-  // A few designed places as anchors; places count from the parent's client area,
-  // inside a panel's one-pixel border.
+  // A few designed places as anchors, in the window's own coordinates: the panels'
+  // controls lie inside their one-pixel borders.
+  void mainWindowAnchors_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Panel1") << "Panel1" << QRect(9, 9, 352, 228);
+    QTest::newRow("SpeedButton1") << "SpeedButton1" << QRect(19, 19, 129, 30);
+    QTest::newRow("SpeedButton10") << "SpeedButton10" << QRect(19, 199, 328, 30);
+    QTest::newRow("Image1") << "Image1" << QRect(155, 44, 188, 126);
+    QTest::newRow("Memo1") << "Memo1" << QRect(9, 243, 352, 62);
+  }
   void mainWindowAnchors() {
+    QFETCH(QString, control);
+    QFETCH(QRect, place);
+    const QWidget* widget = windows_->Form1.findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(QRect(widget->mapTo(&windows_->Form1, QPoint(0, 0)), widget->size()), place);
+  }
+
+  void mainWindowTextsAndColours() {
     QPushButton* inductance = speedButton("SpeedButton1");
-    QCOMPARE(inductance->parentWidget(), windows_->Form1.Panel1);
-    QCOMPARE(inductance->geometry(), QRect(1 + 9, 1 + 9, 129, 30));
     QCOMPARE(inductance->text(), QStringLiteral("Индуктивность"));
     QCOMPARE(inductance->toolTip(),
              QStringLiteral("Расчет индуктивности при известной частоте и емкости (Ctrl+1)"));
     QCOMPARE(inductance->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
     QPushButton* exit = speedButton("SpeedButton10");
-    QCOMPARE(exit->geometry(), QRect(1 + 9, 1 + 189, 328, 30));
     QCOMPARE(exit->font().pixelSize(), 16);
     QVERIFY(exit->font().bold());
     QCOMPARE(exit->palette().color(QPalette::ButtonText), QColor(128, 0, 0));
-    QCOMPARE(windows_->Form1.Panel1->geometry(), QRect(9, 9, 352, 228));
-    QCOMPARE(windows_->Form1.Image1->geometry(), QRect(1, 1, 188, 126));
-    QCOMPARE(windows_->Form1.Memo1->geometry(), QRect(9, 243, 352, 62));
-    QCOMPARE(windows_->Form1.Memo1->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QCOMPARE(memo()->palette().color(QPalette::Text), QColor(0, 0, 0));
   }
 
   // The first control of its tab order has the focus when a dialog opens.
@@ -291,14 +299,13 @@ class WindowsTest : public QObject {
   }
 
   void memoShowsItsFourLinesReadOnly() {
-    QPlainTextEdit* memo = windows_->Form1.Memo1;
-    const QStringList lines = memo->toPlainText().split('\n');
+    const QStringList lines = memo()->toPlainText().split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0],
              QStringLiteral("     Эта короткая программа предназначена для облегчения жизни"));
     QCOMPARE(lines[3], QString(90, ' ') + QStringLiteral("/K.Zarvoth/"));
-    QVERIFY(memo->isReadOnly());
-    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QVERIFY(memo()->isReadOnly());
+    QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   }
 };
 

@@ -1,17 +1,24 @@
 #include "windowkit/testing/LayoutChecks.h"
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWidget>
+#include <QtMath>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 
 #include "layout/Colours.h"
-#include "windowkit/Appearance.h"
+#include "layout/DesignFont.h"
 
 namespace windowkit::testing {
 namespace {
@@ -56,18 +63,86 @@ QString shownText(const QWidget& widget) {
   return {};
 }
 
-QColor expectedGround(const QWidget& window, layout::Background background) {
-  const QPalette& palette = window.palette();
-  switch (background) {
-    case layout::Background::Base: return palette.color(QPalette::Base);
-    case layout::Background::Window: return palette.color(QPalette::Window);
-    case layout::Background::Note: return palette.color(QPalette::ToolTipBase);
-    case layout::Background::MediumGrey: {
-      const layout::Rgb grey = layout::kMediumGrey;
-      return {grey.red, grey.green, grey.blue};
+// The widget as it is drawn, in its screen's pixels.
+QImage drawn(const QWidget& widget) {
+  // Drawing it changes nothing these checks read (QWidget::grab is not const).
+  QImage image =
+      const_cast<QWidget&>(widget).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  image.setDevicePixelRatio(1);
+  return image;
+}
+
+QRect inPixels(const QRect& area, qreal ratio) {
+  return {QPoint(qCeil(area.left() * ratio), qCeil(area.top() * ratio)),
+          QPoint(qFloor((area.right() + 1) * ratio) - 1, qFloor((area.bottom() + 1) * ratio) - 1)};
+}
+
+// The colour most pixels of `area` have.
+QColor commonest(const QImage& image, const QRect& area) {
+  std::map<QRgb, int> counts;
+  const QRect inside = area & image.rect();
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+  }
+  if (counts.empty()) return {};
+  const auto most =
+      std::max_element(counts.begin(), counts.end(),
+                       [](const auto& a, const auto& b) { return a.second < b.second; });
+  return QColor(most->first);
+}
+
+int difference(QRgb a, QRgb b) {
+  return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                   std::abs(qBlue(a) - qBlue(b))});
+}
+
+// How near the pixel nearest to `colour` comes to it: 0 where the colour is drawn.
+int nearestTo(const QImage& image, const QColor& colour) {
+  int nearest = 255;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      nearest = std::min(nearest, difference(image.pixel(x, y), colour.rgb()));
     }
   }
-  return {};
+  return nearest;
+}
+
+QColor fromRgb(const layout::Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+QString shown(const QSize& size) {
+  return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+// The window's size (with its frame where the table says so), whether it can be resized, and
+// its place: the designed one, or the middle of its screen's free area.
+QStringList windowPlaceFaults(const QWidget& window, const layout::WindowLayout& layout) {
+  QStringList faults;
+  const QString name = window.objectName() + QStringLiteral(": ");
+  const QSize designed(layout.width, layout.height);
+  const QSize size = layout.sizeIsOuter ? window.frameGeometry().size() : window.size();
+  if (size != designed) faults << name + QStringLiteral("size ") + shown(size);
+  if (layout.fixedSize != (window.minimumSize() == window.maximumSize())) {
+    faults << name + (layout.fixedSize ? QStringLiteral("can be resized")
+                                       : QStringLiteral("cannot be resized"));
+  }
+  const QPoint place = window.frameGeometry().topLeft();
+  switch (layout.position) {
+    case layout::WindowPosition::Default: break;
+    case layout::WindowPosition::Designed:
+      if (place != QPoint(layout.left, layout.top)) {
+        faults << name + QStringLiteral("at %1,%2").arg(place.x()).arg(place.y());
+      }
+      break;
+    case layout::WindowPosition::ScreenCentre: {
+      const QPoint off =
+          window.frameGeometry().center() - window.screen()->availableGeometry().center();
+      if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1) {
+        faults << name + QStringLiteral("%1,%2 off the screen's centre").arg(off.x()).arg(off.y());
+      }
+      break;
+    }
+  }
+  return faults;
 }
 
 class Report {
@@ -101,27 +176,63 @@ class Report {
   QStringList& faults_;
 };
 
+// The font the text is shown in, as the font database resolves it: a stand-in of the
+// design font at the row's size and style, or else its parent's.
 void compareFont(Report& report, const QWidget& widget, const ControlRow& row) {
-  const QFont inherited = widget.parentWidget()->font();
+  const QFontInfo shown(widget.font());
+  const QFontInfo inherited(widget.parentWidget()->font());
   const bool own = row.font.pixels != 0 || row.font.style != layout::FontStyle::Regular;
-  const int pixels = row.font.pixels != 0 ? row.font.pixels : inherited.pixelSize();
-  const bool bold = own ? row.font.style != layout::FontStyle::Regular : inherited.bold();
-  const bool italic = own ? row.font.style == layout::FontStyle::BoldItalic : inherited.italic();
-  report.expect("font size", widget.font().pixelSize(), pixels);
-  report.expect("bold", widget.font().bold(), bold);
-  report.expect("italic", widget.font().italic(), italic);
-  report.expect("font family", widget.font().family(), designFont(pixels).family());
+  report.expect("font size", shown.pixelSize(),
+                row.font.pixels != 0 ? row.font.pixels : inherited.pixelSize());
+  report.expect("bold", shown.bold(),
+                own ? row.font.style != layout::FontStyle::Regular : inherited.bold());
+  report.expect("italic", shown.italic(),
+                own ? row.font.style == layout::FontStyle::BoldItalic : inherited.italic());
+  const bool standIn =
+      std::any_of(layout::kFontSubstitutes.begin(), layout::kFontSubstitutes.end(),
+                  [&](const char* family) { return shown.family() == QLatin1String(family); });
+  report.expectThat(standIn, QStringLiteral("shown in ") + shown.family());
 }
 
-void compareColours(Report& report, const QWidget& window, const QWidget& widget,
-                    const ControlRow& row) {
-  const QPalette::ColorRole role = textRole(row.kind);
-  const QColor own = textColour(row.colour);
-  const QColor colour = own.isValid() ? own : window.palette().color(QPalette::Active, role);
-  report.expect("text colour", widget.palette().color(QPalette::Active, role), colour);
-  if (row.kind == ControlKind::Edit || row.kind == ControlKind::Memo) {
-    report.expect("ground", widget.palette().color(QPalette::Active, QPalette::Base),
-                  expectedGround(window, row.background));
+// How far the pixel of a text nearest to its colour may lie from it: the stems of small
+// antialiased text may cover no pixel whole (a thin 11-pixel "0" comes to 37). No blend of
+// one designed colour with a light ground comes this near to another.
+constexpr int kTextColourTolerance = 48;
+
+// What a person sees of a control's colours: its text drawn in the row's colour (the
+// window's own for WindowText), and an edit box or memo on the row's ground, where
+// `windowGround` is what the window itself shows around its controls.
+void compareColours(Report& report, const QWidget& window, const QColor& windowGround,
+                    const QWidget& widget, const ControlRow& row) {
+  const bool field = row.kind == ControlKind::Edit || row.kind == ControlKind::Memo;
+  const bool text = row.kind != ControlKind::Image && !shownText(widget).trimmed().isEmpty();
+  if (!field && !text) return;
+  const QImage image = drawn(widget);
+  if (text) {
+    const auto designed = layout::rgb(row.colour);
+    const QColor colour = designed ? fromRgb(*designed)
+                                   : window.palette().color(QPalette::Active, QPalette::WindowText);
+    const int nearest = nearestTo(image, colour);
+    report.expectThat(
+        nearest <= kTextColourTolerance,
+        QStringLiteral("no text drawn in %1 (nearest %2 off)").arg(colour.name()).arg(nearest));
+  }
+  if (!field) return;
+  // Inside the frame, where the text leaves it, the ground shows.
+  const QRect inside = inPixels(widget.rect().adjusted(3, 3, -3, -3), widget.devicePixelRatioF());
+  const QColor ground = commonest(image, inside);
+  const QColor base = window.palette().color(QPalette::Active, QPalette::Base);
+  switch (row.background) {
+    case layout::Background::Base: report.expect("ground", ground, base); break;
+    case layout::Background::Window: report.expect("ground", ground, windowGround); break;
+    case layout::Background::Note:
+      report.expectThat(
+          ground.lightness() >= 160 && ground != base && ground != windowGround,
+          QStringLiteral("note ground %1 not a light colour of its own").arg(ground.name()));
+      break;
+    case layout::Background::MediumGrey:
+      report.expect("ground", ground, fromRgb(layout::kMediumGrey));
+      break;
   }
 }
 
@@ -153,10 +264,9 @@ QStringList differencesFromLayout(const QWidget& window, const layout::WindowLay
     faults << window.objectName() + QStringLiteral(": window font size ") +
                   QString::number(window.font().pixelSize());
   }
-  if (layout.fixedSize && (window.size() != QSize(layout.width, layout.height) ||
-                           window.minimumSize() != window.maximumSize())) {
-    faults << window.objectName() + QStringLiteral(": not of the fixed designed size");
-  }
+  faults << windowPlaceFaults(window, layout);
+  const QImage windowImage = drawn(window);
+  const QColor windowGround = commonest(windowImage, windowImage.rect());
   for (const ControlRow& row : layout.controls) {
     const QWidget* widget = controlOf(window, row);
     if (widget == nullptr) {
@@ -176,7 +286,7 @@ QStringList differencesFromLayout(const QWidget& window, const layout::WindowLay
                       QStringLiteral("hint \"") + tip + QStringLiteral("\""));
     report.expect("accessible name", widget->accessibleName(), text(row.accessibleName));
     compareFont(report, *widget, row);
-    compareColours(report, window, *widget, row);
+    compareColours(report, window, windowGround, *widget, row);
     if (row.tabOrder < 0) report.expect("takes focus", widget->focusPolicy() != Qt::NoFocus, false);
     if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
       report.expect("read-only", edit->isReadOnly(), row.readOnly);

@@ -13,8 +13,9 @@ namespace windowkit::testing {
 
 // Every control stands where its row puts it and shows what its row says: kind,
 // parent, place and size (labels may have grown to their text), text, hint,
-// accessible name, font, colours, read-only state, picture, and no focus unless it
-// is in the tab order; the window has its caption, font and designed size.
+// accessible name, the font its text is shown in, its text drawn in its colour and a
+// field's ground, read-only state, picture, and no focus unless it is in the tab order; the
+// window has its caption, font, designed size and place.
 QStringList differencesFromLayout(const QWidget& window, const layout::WindowLayout& layout);
 
 // Controls whose text is cut: a label, edit box or memo line wider than its control, a
