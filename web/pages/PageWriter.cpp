@@ -67,8 +67,7 @@ constexpr Rgb kWindowText{0, 0, 0};
 Rgb groundOf(const PageControl& control, const PageWindow& window) {
   if (control.background) return *control.background;
   switch (control.kind) {
-    case ControlKind::Edit:
-    case ControlKind::ResultField: return kFieldGround;
+    case ControlKind::Edit: return kFieldGround;
     case ControlKind::Button:
     case ControlKind::SpeedButton: return kButtonGround;
     default: break;
