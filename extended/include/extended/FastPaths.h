@@ -274,9 +274,9 @@ inline Extended mul(Extended a, Extended b, unsigned& flags) {
   int eb = b.biasedExponent();
   if (!bothNormal(ea, a.significand, eb, b.significand)) [[unlikely]]
     return withLocalFlags(flags, mulSlow, a, b);
-  U128 product = wideProduct(a.significand, b.significand);
-  std::uint64_t hi = high(product);
-  std::uint64_t lo = low(product);
+  std::uint64_t hi = 0;
+  std::uint64_t lo = 0;
+  multiplyWide(a.significand, b.significand, hi, lo);
   std::uint64_t top = hi >> 63;
   std::uint64_t shift = top ^ 1;
   hi = (hi << shift) | ((lo >> 63) & shift);
@@ -293,24 +293,25 @@ inline Extended div(Extended a, Extended b, unsigned& flags) {
   int eb = b.biasedExponent();
   std::uint64_t sa = a.significand;
   std::uint64_t sb = b.significand;
-  if (!bothNormal(ea, sa, eb, sb)) [[unlikely]]
+  // sa >= sb from the sign of the difference, both having bit 63 set: a set-on-condition
+  // would write one byte of a register and so wait for what the register held before.
+  std::uint64_t larger = ~(sa - sb) >> 63;
+  int exponent = ea - eb + kBias - static_cast<int>(larger ^ 1);
+  // Normal operands and a result exponent in 1..7FFD, where rounding up cannot overflow;
+  // each test a branch of its own, as their combination would be made of
+  // set-on-conditions too.
+  if ((static_cast<unsigned>(ea - 1) >= 0x7FFEu) || (static_cast<unsigned>(eb - 1) >= 0x7FFEu) ||
+      (static_cast<std::int64_t>(sa & sb) >= 0) ||
+      (static_cast<unsigned>(exponent - 1) >= static_cast<unsigned>(kMaxBiased - 2))) [[unlikely]]
     return withLocalFlags(flags, divSlow, a, b);
-  std::uint64_t larger = sa >= sb;
   std::uint64_t quotient = 0;
   std::uint64_t remainder = 0;
   divide(sa >> larger, (sa << 63) & (0 - larger), sb, quotient, remainder);
-  int exponent = ea - eb + kBias - static_cast<int>(larger ^ 1);
-  unsigned sign = (a.signExp ^ b.signExp) & 0x8000u;
-  std::uint64_t rest = sb - remainder;  // the remainder against half the divisor: r against d - r
-  if (static_cast<unsigned>(exponent - 1) >= static_cast<unsigned>(kMaxBiased - 2)) [[unlikely]] {
-    // Above one half: a bit below it too; exactly one half: that bit alone.
-    std::uint64_t extra = (static_cast<std::uint64_t>(remainder >= rest) << 63) |
-                          static_cast<std::uint64_t>((remainder != rest) & (remainder != 0));
-    return withLocalFlags(flags, roundPack, sign != 0, exponent, quotient, extra);
-  }
-  flags |= remainder != 0 ? static_cast<unsigned>(kInexact) : 0u;
+  raiseIfNonZero(remainder, kInexact, flags);
   // Up when r > d - r, or r = d - r and the quotient is odd (r + 1 <= d: no overflow).
+  std::uint64_t rest = sb - remainder;
   std::uint64_t rounded = quotient + (remainder + (quotient & 1) > rest);
+  unsigned sign = (a.signExp ^ b.signExp) & 0x8000u;
   auto signExp = static_cast<std::uint16_t>(sign | static_cast<unsigned>(exponent));
   // All ones rounded up wrap to zero: the exponent carries (rare, so a branch that
   // keeps the exponent off the rounding's path).

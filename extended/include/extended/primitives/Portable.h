@@ -17,14 +17,11 @@ inline void addWords(std::uint64_t& hi, std::uint64_t& lo, std::uint64_t addHi,
   hi += addHi + static_cast<std::uint64_t>(lo < addLo);
 }
 
-inline void subtractWords(std::uint64_t& hi, std::uint64_t& lo, std::uint64_t subHi,
-                          std::uint64_t subLo) {
-  std::uint64_t borrow = static_cast<std::uint64_t>(lo < subLo);
-  lo -= subLo;
-  hi -= subHi + borrow;
+inline void multiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
+  U128 product = static_cast<U128>(a) * b;
+  hi = high(product);
+  lo = low(product);
 }
-
-inline U128 wideProduct(std::uint64_t a, std::uint64_t b) { return static_cast<U128>(a) * b; }
 inline std::int64_t highOfSignedProduct(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>((static_cast<I128>(a) * b) >> 64);
 }

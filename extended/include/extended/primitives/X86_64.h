@@ -26,17 +26,13 @@ inline void addWords(std::uint64_t& hi, std::uint64_t& lo, std::uint64_t addHi,
           : "cc");
 }
 
-// (hi:lo) -= (subHi:subLo): subtract with borrow.
-inline void subtractWords(std::uint64_t& hi, std::uint64_t& lo, std::uint64_t subHi,
-                          std::uint64_t subLo) {
-  __asm__("subq %[subLo], %[lo]\n\tsbbq %[subHi], %[hi]"
-          : [hi] "+r"(hi), [lo] "+r"(lo)
-          : [subHi] "r"(subHi), [subLo] "r"(subLo)
-          : "cc");
+// (hi:lo) = a * b: one MUL, whose two words GCC would otherwise store and load again
+// where both are used.
+inline void multiplyWide(std::uint64_t a, std::uint64_t b, std::uint64_t& hi, std::uint64_t& lo) {
+  __asm__("mulq %[b]" : "=a"(lo), "=d"(hi) : "a"(a), [b] "rm"(b) : "cc");
 }
 
-// The 128-bit products: GCC makes one MUL or IMUL of each.
-inline U128 wideProduct(std::uint64_t a, std::uint64_t b) { return static_cast<U128>(a) * b; }
+// The high word of the signed 128-bit product: GCC makes one IMUL of it.
 inline std::int64_t highOfSignedProduct(std::int64_t a, std::int64_t b) {
   return static_cast<std::int64_t>((static_cast<I128>(a) * b) >> 64);
 }
