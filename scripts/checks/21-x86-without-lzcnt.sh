@@ -6,6 +6,8 @@
 # would compare with qemu's model of the x87, not with the hardware.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=scripts/lib/checks.sh
+. "$root/scripts/lib/checks.sh"
 build=$root/build-nehalem
 cpu=(qemu-x86_64 -cpu Nehalem)
 start=$SECONDS
@@ -22,10 +24,8 @@ printf '%s\n' '#include <stdio.h>' \
   'int main(void) { unsigned long long c, n = 1;' \
   '  __asm__("lzcntq %1, %0" : "=r"(c) : "r"(n)); printf("%llu\n", c); return 0; }' |
   cc -x c -O2 -o "$probe" -
-if [ "$("${cpu[@]}" "$probe")" != 0 ]; then
-  echo "nehalem: FAILED: the emulated CPU runs LZCNT, so BSR would not be exercised" >&2
-  exit 1
-fi
+[ "$("${cpu[@]}" "$probe")" = 0 ] ||
+  fail_now "nehalem: the emulated CPU runs LZCNT, so BSR would not be exercised"
 
 echo "nehalem: building all non-GUI targets"
 cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" >/dev/null
@@ -35,9 +35,8 @@ log=$build/ctest.log
 if ! (cd "$build" && ctest --output-on-failure --parallel "$(nproc)" -LE "ui|long" \
   -E "diff-test" >"$log" 2>&1); then
   grep -E "tests passed|Failed|Not Run" "$log" >&2 || true
-  echo "nehalem: FAILED after $((SECONDS - start)) s (full log: $log)" >&2
-  exit 1
+  fail_now "nehalem: the tests failed after $((SECONDS - start)) s (full log: $log)"
 fi
-grep -q "extended-digest-test" "$log" || { echo "nehalem: the digest tests did not run" >&2; exit 1; }
+grep -q "extended-digest-test" "$log" || fail_now "nehalem: the digest tests did not run"
 grep -E "tests passed" "$log"
-echo "nehalem: passed in $((SECONDS - start)) s"
+ok "nehalem: the tests passed in $((SECONDS - start)) s"
