@@ -3,7 +3,13 @@
 //   Latency_*     a dependent chain: each result is the next operation's first operand.
 //                 The x87 value stays in a register for the whole chain (the result is
 //                 published only after the loop), so the chain is the x87's own latency.
-//   Throughput_*  independent operations over arrays, results stored to an array.
+//   Throughput_*  independent operations over arrays, results stored to an array. The
+//                 arrays hold 65,536 operands (3 MiB with the results, beyond the core's
+//                 512 KiB L2), so that no branch predictor learns their outcomes by heart:
+//                 this measures the arithmetic together with the memory.
+//   InCache_*     the same over 4,096 operands (192 KiB with the results, inside L2),
+//                 magnitudes between 2^-16 and 2^17 with random signs and significands:
+//                 this measures the arithmetic.
 //   Conversion_*  the conversions and comparison over arrays.
 #include <benchmark/benchmark.h>
 
@@ -22,6 +28,7 @@ using ext::support::splitMix64;
 using ext::support::toLongDouble;
 
 constexpr std::size_t kCount = 1 << 16;
+constexpr std::size_t kInCacheCount = 1 << 12;
 
 // Normal numbers in [1/2, 2) (or over a wider exponent range), both signs; the odd
 // entries are the even ones' reciprocals, so that a chain of products or quotients
@@ -61,6 +68,34 @@ struct Operands {
 
 const Operands& operands() {
   static const Operands data;
+  return data;
+}
+
+// Both operands with magnitudes in [2^-16, 2^17), random signs and significands.
+struct InCacheOperands {
+  std::vector<Extended> a, b;
+  std::vector<long double> ha, hb;
+
+  InCacheOperands() {
+    std::uint64_t state = 54321;
+    auto make = [&] {
+      std::uint64_t r = splitMix64(state);
+      std::uint16_t sign = (r & 1) == 0 ? 0 : 0x8000;
+      int exponent = 0x3FFF - 16 + static_cast<int>((r >> 1) % 33);
+      return Extended::fromBits(sign | static_cast<std::uint16_t>(exponent),
+                                splitMix64(state) | 0x8000000000000000ULL);
+    };
+    for (std::size_t i = 0; i < kInCacheCount; ++i) {
+      a.push_back(make());
+      b.push_back(make());
+      ha.push_back(toLongDouble(a.back()));
+      hb.push_back(toLongDouble(b.back()));
+    }
+  }
+};
+
+const InCacheOperands& inCacheOperands() {
+  static const InCacheOperands data;
   return data;
 }
 
@@ -104,37 +139,59 @@ void Latency_X87(benchmark::State& state, Op op) {
 // ---- throughput: independent operations over the arrays ----
 
 template <typename Op>
-void Throughput_Ours(benchmark::State& state, Op op) {
-  const Operands& d = operands();
-  std::vector<Extended> out(kCount);
+void throughputOfOurs(benchmark::State& state, Op op, const std::vector<Extended>& as,
+                      const std::vector<Extended>& bs) {
+  const std::size_t count = as.size();
+  std::vector<Extended> out(count);
   unsigned flags = 0;
   // The arrays through local pointers: the call of an operation's general code, inside
   // the loop, would otherwise make the compiler reload them from the vectors each time.
-  const Extended* a = d.a.data();
-  const Extended* b = d.b.data();
+  const Extended* a = as.data();
+  const Extended* b = bs.data();
   Extended* o = out.data();
   for (auto _ : state) {
-    for (std::size_t i = 0; i < kCount; ++i) o[i] = op(a[i], b[i], flags);
+    for (std::size_t i = 0; i < count; ++i) o[i] = op(a[i], b[i], flags);
     benchmark::ClobberMemory();
   }
   benchmark::DoNotOptimize(out.data());
   publish(flags);
-  state.SetItemsProcessed(state.iterations() * kCount);
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+template <typename Op>
+void throughputOfX87(benchmark::State& state, Op op, const std::vector<long double>& as,
+                     const std::vector<long double>& bs) {
+  const std::size_t count = as.size();
+  std::vector<long double> out(count);
+  const long double* a = as.data();
+  const long double* b = bs.data();
+  long double* o = out.data();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < count; ++i) o[i] = op(a[i], b[i]);
+    benchmark::ClobberMemory();
+  }
+  benchmark::DoNotOptimize(out.data());
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+template <typename Op>
+void Throughput_Ours(benchmark::State& state, Op op) {
+  throughputOfOurs(state, op, operands().a, operands().b);
 }
 
 template <typename Op>
 void Throughput_X87(benchmark::State& state, Op op) {
-  const Operands& d = operands();
-  std::vector<long double> out(kCount);
-  const long double* a = d.ha.data();
-  const long double* b = d.hb.data();
-  long double* o = out.data();
-  for (auto _ : state) {
-    for (std::size_t i = 0; i < kCount; ++i) o[i] = op(a[i], b[i]);
-    benchmark::ClobberMemory();
-  }
-  benchmark::DoNotOptimize(out.data());
-  state.SetItemsProcessed(state.iterations() * kCount);
+  throughputOfX87(state, op, operands().ha, operands().hb);
+}
+
+template <typename Op>
+void InCache_Ours(benchmark::State& state, Op op) {
+  throughputOfOurs(state, op, inCacheOperands().a, inCacheOperands().b);
+}
+
+template <typename Op>
+void InCache_X87(benchmark::State& state, Op op) {
+  throughputOfX87(state, op, inCacheOperands().ha, inCacheOperands().hb);
 }
 
 // ---- conversions: `op` maps element i of the operands to element i of the output ----
@@ -236,6 +293,19 @@ BENCHMARK_CAPTURE(Throughput_X87, div, kX87Div);
 BENCHMARK_CAPTURE(Throughput_Ours, sqrt,
                   [](Extended x, Extended, unsigned& f) { return ext::ieee::sqrt(x.abs(), f); });
 BENCHMARK_CAPTURE(Throughput_X87, sqrt,
+                  [](long double x, long double) { return hardwareSqrt(std::fabs(x)); });
+
+BENCHMARK_CAPTURE(InCache_Ours, add, kAdd);
+BENCHMARK_CAPTURE(InCache_X87, add, kX87Add);
+BENCHMARK_CAPTURE(InCache_Ours, sub, kSub);
+BENCHMARK_CAPTURE(InCache_X87, sub, kX87Sub);
+BENCHMARK_CAPTURE(InCache_Ours, mul, kMul);
+BENCHMARK_CAPTURE(InCache_X87, mul, kX87Mul);
+BENCHMARK_CAPTURE(InCache_Ours, div, kDiv);
+BENCHMARK_CAPTURE(InCache_X87, div, kX87Div);
+BENCHMARK_CAPTURE(InCache_Ours, sqrt,
+                  [](Extended x, Extended, unsigned& f) { return ext::ieee::sqrt(x.abs(), f); });
+BENCHMARK_CAPTURE(InCache_X87, sqrt,
                   [](long double x, long double) { return hardwareSqrt(std::fabs(x)); });
 
 BENCHMARK_CAPTURE(Conversion_Ours, roundToIntegral, Extended{},

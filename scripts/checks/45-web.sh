@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web edition: builds it with emscripten (build-web/), runs the replay twins
 # compiled to WebAssembly under node against the native twins, then drives both
-# pages in headless Chromium (Selenium) from a static server on a free port.
+# pages in headless Chromium and in WebKit (Selenium) from a static server on a free
+# port.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -13,3 +14,8 @@ bash scripts/web/compare-twins.sh build/bin build-web/bin
 # Debian's python3: the one that has Debian's Selenium.
 # The native twins are the reference for texts pasted into the pages.
 NATIVE_TWINS=$root/build/bin /usr/bin/python3 scripts/web/run-browser-tests.py build-web/site
+# The same page tests in WebKit (Safari's engine: WebKitGTK's MiniBrowser under
+# WebKitWebDriver) on a virtual X display; the tests that need Chromium's DevTools
+# protocol (clipboard, console log, emulated media, phone emulation) skip there.
+NATIVE_TWINS=$root/build/bin xvfb-run -a -s "-screen 0 1400x1000x24" \
+  /usr/bin/python3 scripts/web/run-browser-tests.py --webkit build-web/site

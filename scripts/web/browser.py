@@ -1,10 +1,13 @@
-"""Headless Chromium for the web edition: a static server on a free port of
-127.0.0.1 over the site folder, and a Selenium driver with a fresh profile."""
+"""The browsers for the web edition: a static server on a free port of 127.0.0.1
+over the site folder, and Selenium drivers of headless Chromium (a fresh profile)
+and of WebKit (WebKitGTK's MiniBrowser under WebKitWebDriver, on the X display that
+the caller provides, e.g. under xvfb-run)."""
 import contextlib
 import functools
 import http.server
 import os
 import shutil
+import subprocess
 import tempfile
 import threading
 
@@ -82,3 +85,45 @@ def chromium(width=1024, height=768, mobile=False, lang="ru-RU"):
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
+
+
+def webkit_browser():
+    for folder in ("/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib"):
+        for version in ("webkit2gtk-4.1", "webkit2gtk-4.0", "webkitgtk-6.0"):
+            path = os.path.join(folder, version, "MiniBrowser")
+            if os.access(path, os.X_OK):
+                return path
+    raise RuntimeError("WebKitGTK's MiniBrowser is not installed (libwebkit2gtk)")
+
+
+@contextlib.contextmanager
+def webkit(width=1280, height=900, lang="ru-RU"):
+    """WebKit (Safari's engine) in WebKitGTK's MiniBrowser, in automation mode, with
+    the given window size; the language comes from the environment it starts in."""
+    options = webdriver.WebKitGTKOptions()
+    options.binary_location = webkit_browser()
+    options.add_argument("--automation")
+    # WebKitGTK takes its languages from the C library's locale, which must be
+    # compiled: into a private folder (LOCPATH), as the desktop checks do.
+    locale = lang.replace("-", "_")
+    locales = tempfile.mkdtemp(prefix="web-check-locales-")
+    subprocess.run(["localedef", "-i", locale, "-f", "UTF-8", f"{locales}/{locale}.UTF-8"],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    saved = {name: os.environ.get(name) for name in ("LOCPATH", "LANGUAGE", "LANG", "LC_ALL")}
+    os.environ.update(LOCPATH=locales, LANGUAGE=locale, LANG=f"{locale}.UTF-8",
+                      LC_ALL=f"{locale}.UTF-8")
+    try:
+        driver = webdriver.WebKitGTK(
+            options=options, executable_path=shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver")
+    finally:
+        for name, value in saved.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+    try:
+        driver.set_window_rect(0, 0, width, height)
+        yield driver
+    finally:
+        driver.quit()
+        shutil.rmtree(locales, ignore_errors=True)

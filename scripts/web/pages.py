@@ -11,6 +11,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
+import session
+
 
 
 class PageDriver:
@@ -91,6 +93,7 @@ class PageDriver:
 
     def paste(self, element_id, text):
         """Puts `text` on the clipboard and pastes it into the field with Ctrl+V."""
+        session.require_chromium()
         self.driver.execute_cdp_cmd(
             "Browser.grantPermissions",
             {"origin": self.base.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]},
@@ -115,6 +118,7 @@ class PageDriver:
     def compose(self, text):
         """Composes `text` with an input method into the focused field, one
         character after another, and commits it."""
+        session.require_chromium()
         for end in range(1, len(text) + 1):
             self.driver.execute_cdp_cmd(
                 "Input.imeSetComposition",
@@ -124,6 +128,7 @@ class PageDriver:
 
     def drop(self, element_id, text):
         """Drags `text` in from another program and drops it on the element's middle."""
+        session.require_chromium()
         x, y = self.js(
             "const r = document.getElementById(arguments[0]).getBoundingClientRect();"
             "return [r.x + r.width / 2, r.y + r.height / 2];",

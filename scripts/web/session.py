@@ -2,11 +2,13 @@
 on first use and stopped when the run ends."""
 import atexit
 import contextlib
+import unittest
 
-from browser import chromium, static_server
+from browser import chromium, static_server, webkit
 from pages import PageDriver
 
 SITE = None  # the site folder, set by the runner
+BROWSER = "chromium"  # or "webkit", set by the runner
 _stack = contextlib.ExitStack()
 atexit.register(_stack.close)
 _base = None
@@ -24,13 +26,22 @@ def desktop(lang="ru-RU"):
     """A browser with a desktop-sized window, in the given language."""
     key = ("desktop", lang)
     if key not in _drivers:
-        _drivers[key] = _stack.enter_context(chromium(1280, 900, lang=lang))
+        start = webkit if BROWSER == "webkit" else chromium
+        _drivers[key] = _stack.enter_context(start(1280, 900, lang=lang))
     return PageDriver(_drivers[key], base_url())
 
 
 def phone(width=390, height=844):
     """A browser emulating a phone of width x height CSS pixels with a touch screen."""
+    require_chromium()
     key = ("phone", width, height)
     if key not in _drivers:
         _drivers[key] = _stack.enter_context(chromium(width, height, mobile=True))
     return PageDriver(_drivers[key], base_url())
+
+
+def require_chromium():
+    """Skips the calling test outside Chromium: it needs Chromium's DevTools protocol
+    (emulated media, clipboard permissions, the console log, phone emulation)."""
+    if BROWSER != "chromium":
+        raise unittest.SkipTest("needs Chromium's DevTools protocol")

@@ -173,6 +173,37 @@ class CoresizerPage(unittest.TestCase):
         self.assertEqual(self.page.focused(), "Edit3")
         self.assertTrue(self.page.no_box())
 
+    def test_each_calculation_is_told_to_screen_readers_once_shown(self):
+        self.assertEqual(self.page.element("Announce").get_attribute("aria-live"), "polite")
+        self.type(1, "12")
+        self.type(2, "2")
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.text("Announce"),
+                         "Мощность  Р / Тр./ : 30; "
+                         "Необходимая площ сечения магнитопровода далжна быть : 6,85")
+        self.type(9, "3")
+        self.type(10, "4")
+        self.page.keys(Keys.TAB)
+        self.assertEqual(self.page.text("Announce"), "кв. см. 12; магнитопровод ПОДХОДЯЩИЙ")
+        self.page.click("BitBtn2")
+        self.assertEqual(self.page.text("Announce"),
+                         "I 1 0,15; W 1 825; D1 0,3098; W2.1 52; W2.2 0; W2.3 0; W3.3 0; "
+                         "D2.1 0,9899; D2.2 0; D2.3 0; D2.4 0")
+        # A warning comes first: the results are told once the box is closed.
+        self.page.load("coresizer.html")
+        self.type(1, "230")
+        self.type(2, "2")
+        self.page.keys(Keys.TAB)
+        self.page.box()
+        self.assertEqual(self.page.text("Announce"), "")
+        self.page.close_box()
+        self.assertEqual(self.page.text("Announce"),
+                         "Мощность  Р / Тр./ : 460; "
+                         "Необходимая площ сечения магнитопровода далжна быть : 26,8")
+        # Clearing the fields is no calculation.
+        self.page.click("BitBtn3")
+        self.assertTrue(self.page.text("Announce").startswith("Мощность  Р / Тр./ : 460"))
+
     def test_key_filter(self):
         cases = [
             # typed keys, field text
@@ -196,15 +227,16 @@ class CoresizerPage(unittest.TestCase):
         self.page.chord(Keys.CONTROL, "a")
         self.page.keys(",")
         self.assertEqual(self.field(3), "1,5")
-        # Pasted and dropped text is not filtered.
-        self.page.paste("Edit5", " 12 ")
-        self.assertEqual(self.field(5), " 12 ")
-        self.page.drop("Edit7", "1.2.3")
-        self.assertEqual(self.field(7), "1.2.3")
         # Read-only fields take nothing.
         self.page.click("Edit18")
         self.page.keys("5")
         self.assertEqual(self.field(18), "")
+
+    def test_pasted_and_dropped_text_is_not_filtered(self):
+        self.page.paste("Edit5", " 12 ")
+        self.assertEqual(self.field(5), " 12 ")
+        self.page.drop("Edit7", "1.2.3")
+        self.assertEqual(self.field(7), "1.2.3")
 
     def test_composed_text_passes_the_key_filter(self):
         cases = [

@@ -25,6 +25,7 @@ def severe(driver):
 
 class FromDisk(unittest.TestCase):
     def setUp(self):
+        session.require_chromium()  # the console log
         self.driver = session.desktop().driver
         severe(self.driver)  # what earlier tests left in the log
 

@@ -67,6 +67,9 @@ def next_release(folder):
 
 
 class Installable(unittest.TestCase):
+    def setUp(self):
+        session.require_chromium()  # the installability check
+
     def test_both_pages_are_installable(self):
         page = session.desktop()
         for name in PAGES:
@@ -97,6 +100,7 @@ class Installable(unittest.TestCase):
 
 class Offline(unittest.TestCase):
     def setUp(self):
+        session.require_chromium()  # in a Chromium of its own, run once
         self.folder = copy_of_site()
         self.addCleanup(shutil.rmtree, self.folder.parent, ignore_errors=True)
         # A browser of its own: it starts with no service worker and no caches.

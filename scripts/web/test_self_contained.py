@@ -43,6 +43,7 @@ class SelfContained(unittest.TestCase):
                 self.assertEqual(parser.found, [])
 
     def test_every_request_stays_in_the_folder_and_nothing_is_refused(self):
+        session.require_chromium()  # the console log
         page = session.desktop()
         for name in PAGES:
             with self.subTest(page=name):

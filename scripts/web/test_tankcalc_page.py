@@ -184,6 +184,23 @@ class TankcalcPage(unittest.TestCase):
         self.page.chord(Keys.ALT, end_key)
         self.assertTrue(self.page.visible("Ended"))
 
+    def test_the_launcher_is_worked_by_tab_and_enter(self):
+        # Tab goes round the launcher's buttons top to bottom, then the memo.
+        order = [f"Form1-SpeedButton{n}" for n in (1, 2, 3, 4, 5, 10)] + ["Form1-Memo1"]
+        seen = []
+        for _ in order + order[:1]:
+            self.page.keys(Keys.TAB)
+            seen.append(self.page.focused())
+        self.assertEqual(seen, order + order[:1])
+        # Enter or Space on a button opens its dialog, which takes the focus.
+        self.page.keys(Keys.TAB, Keys.ENTER)
+        self.assertTrue(self.page.visible("Form3"))
+        self.assertEqual(self.page.focused(), "Form3-Button1")
+        self.page.js("document.getElementById('Form1-SpeedButton4').focus()")
+        self.page.keys(Keys.SPACE)
+        self.assertTrue(self.page.visible("Form5"))
+        self.assertEqual(self.page.focused(), "Form5-Button1")
+
     def test_the_two_inductance_buttons_open_different_dialogs(self):
         self.assertEqual(self.page.text("Form1-SpeedButton1"), "Индуктивность")
         self.assertEqual(self.page.text("Form1-SpeedButton5"), "Индуктивность")
@@ -261,8 +278,16 @@ class TankcalcPage(unittest.TestCase):
         field = self.page.element("Form2-Edit1")
         self.assertEqual(field.accessible_name, "Введите сюда значение частоты :")
         self.assertEqual(self.page.element("Announce").get_attribute("aria-live"), "polite")
-        self.assertEqual(self.page.element("Form1-SpeedButton1").get_attribute("title"),
-                         "Расчет индуктивности при известной частоте и емкости")
+        # The launcher's buttons name their access keys, as the desktop's name theirs.
+        for button, hint, key in (
+            (1, "Расчет индуктивности при известной частоте и емкости", "1"),
+            (10, "Завершение работы с программой", "Q"),
+        ):
+            element = self.page.element(f"Form1-SpeedButton{button}")
+            self.assertEqual(element.get_attribute("title"), f"{hint} (Alt+{key})")
+            self.assertEqual(element.get_attribute("aria-keyshortcuts"), f"Alt+{key}")
+        self.assertEqual(self.page.element("Form1-Memo1").accessible_name,
+                         "/K.Zarvoth/ Расчет контуров")
         self.assertEqual(self.page.element("Form1-Image1").get_attribute("title"),
                          "А это, собственно, я...")
 

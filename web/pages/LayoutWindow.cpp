@@ -103,6 +103,10 @@ PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idP
     // A panel only groups its controls; the page gives it no focus.
     control.tabOrder = control.kind == ControlKind::Panel ? -1 : row.tabOrder;
     control.accessibleName = *row.accessibleName ? row.accessibleName : row.hint;
+    // A text box needs a name: a memo without one is named after the window it is in.
+    if (control.kind == ControlKind::Memo && control.accessibleName.empty()) {
+      control.accessibleName = page.caption;
+    }
     control.numeric = control.kind == ControlKind::Edit && !control.readOnly;
     control.autoSelect = row.autoSelect;
     if (*row.picture) {

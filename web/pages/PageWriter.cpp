@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "AppManifest.h"
+#include "Contrast.h"
 #include "HtmlText.h"
 #include "PhoneLayout.h"
 
@@ -52,6 +53,54 @@ std::string lookCss(const PageControl& control) {
   if (control.glyphWidth > 0) {
     css += "#" + control.id + " .glyph{width:" + px(control.glyphWidth) +
            ";height:" + px(control.glyphHeight) + "}\n";
+  }
+  return css;
+}
+
+// The grounds page.css gives the controls that have none of their own, and the text
+// colour of a control that has none.
+constexpr Rgb kClientGround{0xef, 0xef, 0xef};
+constexpr Rgb kFieldGround{0xff, 0xff, 0xff};
+constexpr Rgb kButtonGround{0xe1, 0xe1, 0xe1};
+constexpr Rgb kWindowText{0, 0, 0};
+
+// What a control's text stands on: its own ground, else its kind's, else what is
+// behind it (its panel, its window).
+Rgb groundOf(const PageControl& control, const PageWindow& window) {
+  if (control.background) return *control.background;
+  switch (control.kind) {
+    case ControlKind::Edit: return kFieldGround;
+    case ControlKind::Button:
+    case ControlKind::SpeedButton: return kButtonGround;
+    default: break;
+  }
+  for (const PageControl& parent : window.controls) {
+    if (parent.id == control.parentId) return groundOf(parent, window);
+  }
+  return window.background.value_or(kClientGround);
+}
+
+bool showsText(ControlKind kind) {
+  return kind != ControlKind::Panel && kind != ControlKind::Bevel && kind != ControlKind::Image;
+}
+
+// For people who ask for more contrast: a designed text colour that falls short of
+// the readable contrast gives way to a darker shade of its hue, so that the window
+// keeps its look; white or grey text on a darker ground darkens the ground instead.
+std::string moreContrastCss(const PageWindow& window) {
+  std::string css;
+  for (const PageControl& control : window.controls) {
+    if (!showsText(control.kind) || (!control.colour && !control.background)) continue;
+    const Rgb text = control.colour.value_or(kWindowText);
+    const Rgb ground = groundOf(control, window);
+    if (contrast(text, ground) >= kReadableContrast) continue;
+    const bool grey = text.red == text.green && text.green == text.blue;
+    const bool lightText = grey && luminance(text) > luminance(ground);
+    css +=
+        "#" + placedId(control) +
+        (lightText ? "{background-color:" + cssColour(darkerShade(ground, text, kReadableContrast))
+                   : "{color:" + cssColour(darkerShade(text, ground, kReadableContrast))) +
+        "}\n";
   }
   return css;
 }
@@ -201,7 +250,7 @@ class Writer {
         return "<button type=\"button\" class=\"button\"" + common + ">" + buttonContent(control) +
                "</button>\n";
       case ControlKind::SpeedButton:
-        return "<button type=\"button\" class=\"button speed\" tabindex=\"-1\"" + common + ">" +
+        return "<button type=\"button\" class=\"button speed\"" + common + ">" +
                buttonContent(control) + "</button>\n";
       case ControlKind::RadioButton:
         return "<span class=\"radio\"" + attribute("id", placedId(control)) +
@@ -294,10 +343,16 @@ PageFiles writePage(const Page& page) {
   files.html += "<body" + attribute("class", page.name) +
                 attribute("data-app-title", page.appTitle) +
                 ">\n<main class=\"desk\" id=\"Desk\">\n";
-  for (const PageWindow& window : page.windows) files.html += windowHtml(window, css);
+  std::string moreContrast;
+  for (const PageWindow& window : page.windows) {
+    files.html += windowHtml(window, css);
+    moreContrast += moreContrastCss(window);
+  }
   files.html +=
-      "</main>\n<div class=\"ended\" id=\"Ended\" hidden><p>Программа завершена.</p><p><a" +
-      attribute("href", page.name + ".html") + " id=\"Restart\">Запустить снова</a></p></div>\n" +
+      "</main>\n<section class=\"ended\" id=\"Ended\" aria-labelledby=\"Ended-text\" "
+      "hidden><h1 id=\"Ended-text\">Программа завершена.</h1><p><a" +
+      attribute("href", page.name + ".html") +
+      " id=\"Restart\">Запустить снова</a></p></section>\n" +
       "<div class=\"live\" id=\"Announce\" role=\"status\" aria-live=\"polite\"></div>\n" +
       "</body>\n</html>\n";
   files.css =
@@ -305,6 +360,9 @@ PageFiles writePage(const Page& page) {
       "and sizes, the sizes on a phone. */\n" +
       css.look + "@media " + desktopMedia + " {\n" + css.desktop + "}\n@media " + phoneMedia +
       " {\n" + css.phone + "}\n";
+  if (!moreContrast.empty()) {
+    files.css += "@media (prefers-contrast: more) {\n" + moreContrast + "}\n";
+  }
   return files;
 }
 

@@ -1,7 +1,9 @@
 #include "TankcalcPage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
@@ -34,14 +36,30 @@ std::string actionOf(const std::string& id) {
   return {};
 }
 
-// The speed buttons take no focus; without keys no dialog could be opened from the
-// keyboard. The desktop gives them Ctrl and their keys, which a browser keeps for
-// itself: the page gives them the same digits and letters as access keys
+// The desktop gives the speed buttons Ctrl and their keys, which a browser keeps
+// for itself: the page gives them the same digits and letters as access keys
 // (Alt+Shift+key or Alt+key, Ctrl+Option+key on a Mac, as the browser has it).
 std::string accessKeyOf(const std::string& id) {
   const auto* entry = launcherButton(id);
   if (!entry) return {};
   return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(entry->key))));
+}
+
+// The speed buttons take no focus on the desktop, where keys open the dialogs. The
+// page's access keys are not found by everyone: here the buttons are stops of the
+// launcher's focus chain, top to bottom, in the place of the panel that holds them.
+void chainSpeedButtons(PageWindow& launcher) {
+  std::vector<PageControl*> buttons;
+  for (PageControl& control : launcher.controls) {
+    if (control.kind == ControlKind::SpeedButton) buttons.push_back(&control);
+  }
+  std::stable_sort(buttons.begin(), buttons.end(),
+                   [](const PageControl* a, const PageControl* b) { return a->top < b->top; });
+  const int count = static_cast<int>(buttons.size());
+  for (PageControl& control : launcher.controls) {
+    if (control.tabOrder >= 0) control.tabOrder += count;
+  }
+  for (int i = 0; i < count; ++i) buttons[i]->tabOrder = i;
 }
 
 }  // namespace
@@ -70,6 +88,7 @@ Page tankcalcPage(const PictureSizes& pictures) {
       control.action = actionOf(control.id);
       control.accessKey = accessKeyOf(control.id);
     }
+    if (launcher) chainSpeedButtons(window);
     page.windows.push_back(std::move(window));
   }
   return page;

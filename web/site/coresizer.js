@@ -15,9 +15,34 @@
   }
   const field = (n) => document.getElementById(`Edit${n}`);
 
+  // The results one handler writes, told to screen readers in one summary once
+  // they are shown: each result field's name and its new text.
+  let written = null;
+  function calculating(handler) {
+    written = new Map();
+    try {
+      handler();
+    } finally {
+      const results = Array.from(written).filter(([input, text]) => text !== '' &&
+        input.classList.contains('result'));
+      written = null;
+      if (results.length) {
+        const summary = results.map(([input, text]) => `${input.getAttribute('aria-label')} ${text}`)
+          .join('; ');
+        page.perform({ apply: () => page.announce(summary) });
+      }
+    }
+  }
+
   const operations = {
     fieldText: (n) => page.textOf(field(n)),
-    setFieldText: (n, text) => page.write(field(n), text),
+    setFieldText: (n, text) => {
+      if (written) {
+        written.delete(field(n));
+        written.set(field(n), text);
+      }
+      page.write(field(n), text);
+    },
     isRadioSelected: (n) => document.getElementById(`RadioButton${n}`).checked,
     showMessage: page.showMessage,
     showError: page.showError,
@@ -104,7 +129,7 @@
   // another control, the move is complete and the exit runs.
   let leftFor = null;
   function runExit(input) {
-    if (calc) calc._coresizer_field_exit(fieldNumber.get(input));
+    if (calc) calculating(() => calc._coresizer_field_exit(fieldNumber.get(input)));
   }
   desk.addEventListener('focusout', (event) => {
     if (!fieldNumber.has(event.target)) return;
@@ -136,7 +161,7 @@
       if (page.busy()) return;
     }
     switch (button.dataset.action) {
-      case 'compute': calc._coresizer_compute(); break;
+      case 'compute': calculating(() => calc._coresizer_compute()); break;
       case 'clear': calc._coresizer_clear(); break;
       case 'end': page.endProgram(); break;
     }

@@ -65,6 +65,11 @@ window.CalcPage = (function () {
     return openBox !== null || queue.length > 0;
   }
 
+  // WebKitGTK names Shift+Tab's key (ISO_Left_Tab) 'Unidentified'; its code is Tab.
+  function isTab(event) {
+    return event.key === 'Tab' || (event.key === 'Unidentified' && event.code === 'Tab');
+  }
+
   // --- The message box and the error box -----------------------------------
   function showMessage(text) {
     perform({ box: 'message', text });
@@ -113,7 +118,7 @@ window.CalcPage = (function () {
       if (event.key === 'Enter' || event.key === 'Escape') {
         event.preventDefault();
         closeBox();
-      } else if (event.key === 'Tab') {
+      } else if (isTab(event)) {
         event.preventDefault();
       }
     });
@@ -286,7 +291,7 @@ window.CalcPage = (function () {
     dragBy(win, win.querySelector('.titlebar'));
     win.querySelector('.closebox').addEventListener('click', () => closeWindow(win));
     win.addEventListener('keydown', (event) => {
-      if (event.key === 'Tab' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (isTab(event) && !event.ctrlKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
         moveFocus(win, event.shiftKey);
       }

@@ -27,6 +27,21 @@
     showError: page.showError,
   };
 
+  // The launcher's access keys, named as this browser has them: in the tooltip, as
+  // the desktop's tooltips name its keys, and to screen readers.
+  (function nameAccessKeys() {
+    const platform = (navigator.userAgentData && navigator.userAgentData.platform) || navigator.platform || '';
+    const mac = /mac|iphone|ipad/i.test(platform);
+    const firefox = /firefox/i.test(navigator.userAgent);
+    const modifiers = mac ? ['Control', 'Alt'] : firefox ? ['Alt', 'Shift'] : ['Alt'];
+    const shown = mac ? ['Ctrl', 'Option'] : modifiers;
+    for (const button of document.querySelectorAll('[accesskey]')) {
+      const key = button.getAttribute('accesskey').toUpperCase();
+      button.title += ` (${[...shown, key].join('+')})`;
+      button.setAttribute('aria-keyshortcuts', [...modifiers, key].join('+'));
+    }
+  })();
+
   document.getElementById('Desk').addEventListener('click', (event) => {
     const control = event.target.closest('[data-action]');
     if (!control || page.busy()) return;

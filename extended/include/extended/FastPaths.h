@@ -9,23 +9,15 @@
 #pragma once
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 #include "extended/Extended.h"
+#include "extended/Primitives.h"
 
 namespace ext::detail {
 
-__extension__ typedef unsigned __int128 U128;
-__extension__ typedef __int128 I128;
-
-inline constexpr std::uint64_t kIntegerBit = 0x8000000000000000ULL;
-inline constexpr std::uint64_t kHalf = 0x8000000000000000ULL;
 inline constexpr int kMaxBiased = Extended::kMaxBiased;
 inline constexpr int kBias = Extended::kBias;
-
-inline constexpr std::uint64_t high(U128 x) { return static_cast<std::uint64_t>(x >> 64); }
-inline constexpr std::uint64_t low(U128 x) { return static_cast<std::uint64_t>(x); }
 
 // Exponent 1..7FFE and the integer bit set, for both operands.
 inline constexpr bool bothNormal(int ea, std::uint64_t sa, int eb, std::uint64_t sb) {
@@ -84,163 +76,6 @@ Extended mulSlow(Extended a, Extended b, unsigned& flags);
 Extended divSlow(Extended a, Extended b, unsigned& flags);
 Extended sqrtSlow(Extended a, unsigned& flags);
 
-// (hi:lo) += (addHi:addLo). GCC 12 forms the carry with a set-on-carry and two more
-// additions, or stages 128-bit operands in memory; add with carry is one instruction.
-inline void addWords(std::uint64_t& hi, std::uint64_t& lo, std::uint64_t addHi,
-                     std::uint64_t addLo) {
-#if defined(__x86_64__)
-  __asm__("addq %[addLo], %[lo]\n\tadcq %[addHi], %[hi]"
-          : [hi] "+r"(hi), [lo] "+r"(lo)
-          : [addHi] "r"(addHi), [addLo] "r"(addLo)
-          : "cc");
-#else
-  lo += addLo;
-  hi += addHi + static_cast<std::uint64_t>(lo < addLo);
-#endif
-}
-
-// The operands of the fast path of FADD and FSUB ordered by exponent, which differ:
-// the larger significand, the smaller one, the larger's sign/exponent word, and the
-// distance. One negation and conditional moves on its flags: on mixed data no
-// predictor learns the order, and the compiler would turn a selection on a condition
-// into a branch.
-struct Ordered {
-  std::uint64_t larger;
-  std::uint64_t smaller;
-  std::uint64_t word;
-  std::uint64_t distance;
-};
-
-inline Ordered orderByExponent(std::uint64_t sa, std::uint64_t wa, std::uint64_t sb,
-                               std::uint64_t wb, std::int64_t difference) {
-  Ordered r{sa, sb, wa, static_cast<std::uint64_t>(difference)};
-#if defined(__x86_64__)
-  // -difference is positive when b's exponent is the larger; the distance is the
-  // one of difference and -difference that is positive (they differ from zero). The
-  // larger takes b's significand before the smaller takes a's in b's register.
-  __asm__(
-      "negq %[distance]\n\t"
-      "cmovsq %[difference], %[distance]\n\t"
-      "cmovnsq %[smaller], %[larger]\n\t"
-      "cmovnsq %[sa], %[smaller]\n\t"
-      "cmovnsq %[wb], %[word]"
-      : [larger] "+&r"(r.larger), [smaller] "+&r"(r.smaller), [word] "+r"(r.word),
-        [distance] "+&r"(r.distance)
-      : [difference] "r"(difference), [sa] "r"(sa), [wb] "r"(wb)
-      : "cc");
-#else
-  if (difference < 0) r = {sb, sa, wb, static_cast<std::uint64_t>(-difference)};
-#endif
-  return r;
-}
-
-// flags | kInexact when `extra` is not zero: a test and a conditional move, no branch.
-inline void raiseInexactIf(std::uint64_t extra, unsigned& flags) {
-#if defined(__x86_64__)
-  unsigned raised = flags | kInexact;
-  __asm__("testq %[extra], %[extra]\n\tcmovnel %[raised], %[flags]"
-          : [flags] "+r"(flags)
-          : [extra] "r"(extra), [raised] "r"(raised)
-          : "cc");
-#else
-  flags |= extra != 0 ? static_cast<unsigned>(kInexact) : 0u;
-#endif
-}
-
-// |sa - sb| for sa != sb, and the sign/exponent word of the larger significand: both
-// differences at once and conditional moves on the borrow of one, so that the magnitude
-// is one step after the significands (a negation of the difference would be a second).
-struct Magnitude {
-  std::uint64_t magnitude;
-  std::uint64_t word;
-};
-
-inline Magnitude magnitude(std::uint64_t sa, std::uint64_t sb, std::uint64_t wa, std::uint64_t wb) {
-  Magnitude r{sa, wa};
-#if defined(__x86_64__)
-  std::uint64_t reverse = sb;
-  __asm__(
-      "subq %[sa], %[reverse]\n\t"
-      "subq %[sb], %[m]\n\t"  // borrows when b's is the larger
-      "cmovbq %[reverse], %[m]\n\t"
-      "cmovbq %[wb], %[word]"
-      : [m] "+&r"(r.magnitude), [word] "+r"(r.word), [reverse] "+&r"(reverse)
-      : [sa] "r"(sa), [sb] "r"(sb), [wb] "r"(wb)
-      : "cc");
-#else
-  r = sa < sb ? Magnitude{sb - sa, wb} : Magnitude{sa - sb, wa};
-#endif
-  return r;
-}
-
-// The sum or, for opposite signs, the difference of equal exponents with its word, and
-// the flags with inexact raised for an odd sum: one test and conditional moves.
-inline void selectEqual(std::uint64_t opposite, std::uint64_t& significand, std::uint64_t& word,
-                        unsigned& flags, std::uint64_t difference, std::uint64_t differenceWord,
-                        unsigned oddSumFlags) {
-#if defined(__x86_64__)
-  __asm__(
-      "testq %[opposite], %[opposite]\n\t"
-      "cmovneq %[difference], %[significand]\n\t"
-      "cmovneq %[differenceWord], %[word]\n\t"
-      "cmovel %[oddSumFlags], %[flags]"
-      : [significand] "+r"(significand), [word] "+r"(word), [flags] "+r"(flags)
-      : [opposite] "r"(opposite), [difference] "r"(difference),
-        [differenceWord] "r"(differenceWord), [oddSumFlags] "r"(oddSumFlags)
-      : "cc");
-#else
-  if (opposite != 0) {
-    significand = difference;
-    word = differenceWord;
-  } else {
-    flags = oddSumFlags;
-  }
-#endif
-}
-
-// The leading zeros of 0 < n < 2^63. x86-64: LZCNT, one cycle. Its encoding is BSR's
-// with a prefix that CPUs without it ignore, running BSR, which gives 63 - zeros (and is
-// microcoded on some CPUs that have LZCNT, so it is not the one to write). The same
-// instruction on 1, off the path of n, tells which ran (63 or 0): zeros is the result,
-// or 63 minus it, that is the result ^ 63 (both lie in 0..63). The flip is made inside
-// the asm, so that the compiler cannot put a second xor on n's path.
-inline std::uint64_t leadingZeros(std::uint64_t n) {
-#if defined(__x86_64__)
-  std::uint64_t count = 0;
-  std::uint64_t flip = 1;
-  __asm__("lzcntq %[n], %[count]" : [count] "=r"(count) : [n] "r"(n) : "cc");
-  __asm__("lzcntq %[flip], %[flip]\n\txorq $63, %[flip]" : [flip] "+r"(flip) : : "cc");
-  return count ^ flip;
-#else
-  return static_cast<std::uint64_t>(__builtin_clzll(n));
-#endif
-}
-
-// significand.extra rounded to nearest, ties to even, in place: the carry out of
-// extra + 2^63 - 1 + (significand & 1) is the one added, as a tie rounds up only an odd
-// significand. True when all ones rounded up wrapped to zero (x86-64: a jump on the
-// last addition's zero flag, where a test would follow it).
-inline bool roundUpWraps(std::uint64_t& significand, std::uint64_t extra) {
-#if defined(__x86_64__)
-  __asm__ goto(
-      "btq $0, %[r]\n\t"  // the last bit into the carry
-      "adcq %[halfLess], %[extra]\n\t"
-      "adcq $0, %[r]\n\t"
-      "jz %l[wrapped]"
-      : [r] "+r"(significand), [extra] "+r"(extra)
-      : [halfLess] "r"(kHalf - 1)
-      : "cc"
-      : wrapped);
-  return false;
-wrapped:
-  return true;
-#else
-  std::uint64_t threshold = kHalf - 1 + (significand & 1);
-  significand += static_cast<std::uint64_t>(extra + threshold < extra);
-  return significand == 0;
-#endif
-}
-
 // Both operands normal, b's exponent in 0xBE..0x7F41 and a's at most 62 from it, so
 // that the result is normal and cannot overflow. Opposite signs with equal exponents
 // give an exact difference of at most 64 bits, normalised by counting its leading
@@ -255,21 +90,18 @@ wrapped:
   // Sign/exponent words, b's with the sign it is added with (`flip` is 0 or 8000).
   std::uint64_t wa = a.signExp;
   std::uint64_t wb = b.signExp;
-#if defined(__x86_64__)
   // As 64-bit values from here on: the compiler would otherwise keep them as 16-bit
   // words and widen them again before each use.
-  __asm__("" : "+r"(wa), "+r"(wb));
-#endif
+  asWord(wa);
+  asWord(wb);
   wb ^= flip;
   std::int64_t ea = static_cast<std::int64_t>(wa & 0x7FFFu);
   std::int64_t eb = static_cast<std::int64_t>(wb & 0x7FFFu);
   std::uint64_t sa = a.significand;
   std::uint64_t sb = b.significand;
   std::uint64_t opposite = (wa ^ wb) >> 15;
-#if defined(__x86_64__)
   // Then the compiler keeps opposite alone, not wa ^ wb beside it for opposite << 15.
-  __asm__("" : "+r"(opposite));
-#endif
+  asWord(opposite);
   // The result, built once at the end: one exit keeps it in registers.
   std::uint64_t significand = 0;
   std::uint64_t word = 0;
@@ -354,7 +186,7 @@ wrapped:
           word -= 64;
         }
       }
-      raiseInexactIf(lo, flags);
+      raiseIfNonZero(lo, kInexact, flags);
       significand = hi;
       if (roundUpWraps(significand, lo)) [[unlikely]] {  // the exponent carries
         significand = kIntegerBit;
@@ -365,21 +197,6 @@ wrapped:
   return Extended::fromBits(static_cast<std::uint16_t>(word), significand);
 }
 
-// (high:low) / divisor with high < divisor, so that the quotient fits 64 bits.
-inline void divide(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                   std::uint64_t& quotient, std::uint64_t& remainder) {
-#if defined(__x86_64__)
-  __asm__("divq %[d]"
-          : "=a"(quotient), "=d"(remainder)
-          : "a"(low), "d"(high), [d] "rm"(divisor)
-          : "cc");
-#else
-  U128 n = (static_cast<U128>(high) << 64) | low;
-  quotient = static_cast<std::uint64_t>(n / divisor);
-  remainder = static_cast<std::uint64_t>(n % divisor);
-#endif
-}
-
 // floor(sqrt(n)) for n = m * 2^(63 + odd) in [2^126, 2^128), rounded to nearest, from
 // the exact integer residual (Sqrt.cpp).
 std::uint64_t exactRoundedRoot(std::uint64_t m, int odd, unsigned& flags);
@@ -388,17 +205,6 @@ std::uint64_t exactRoundedRoot(std::uint64_t m, int odd, unsigned& flags);
 // five fraction bits from 16 and from 32 on; the row is bits 47..52 of x (Sqrt.cpp; made
 // and checked by extended/tools/root_reciprocal_table.py).
 extern const double kRootReciprocal[64][4];
-
-// A double's square root, correctly rounded (IEEE) on every CPU. x86-64: the instruction
-// alone, without std::sqrt's test of the result for errno.
-inline double squareRoot(double x) {
-#if defined(__x86_64__)
-  __asm__ volatile("sqrtsd %0, %0" : "+x"(x));
-  return x;
-#else
-  return std::sqrt(x);
-#endif
-}
 
 // exactRoundedRoot's result mostly without the exact residual, from a double square root
 // and one correction. x = n / 2^122 with m truncated to 53 bits, s = sqrt(x) in [4, 8], and
@@ -424,11 +230,9 @@ inline std::uint64_t roundedRoot(std::uint64_t m, int odd, unsigned& flags) {
   double s = squareRoot(x);
   const double* a = kRootReciprocal[(xBits >> 47) & 63];
   double y = x;
-#if defined(__x86_64__)
   // The cubic's products come after the square root in program order, so that the
   // root, whose latency counts, is issued first.
-  __asm__ volatile("" : "+x"(y));
-#endif
+  issueAfterThis(y);
   double reciprocal = (a[0] + a[1] * y) + y * y * (a[2] + a[3] * y);  // in [2^52, 2^53]
   // A double's bits less those of its binade's lower end, one binade down, are its
   // significand with the leading bit as an integer; past the binade's ends they stay
@@ -439,7 +243,7 @@ inline std::uint64_t roundedRoot(std::uint64_t m, int odd, unsigned& flags) {
       static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(reciprocal) - (0x432ULL << 52));
   // n / 2^22 - G^2 modulo 2^64, n = m * 2^(63 + odd).
   auto residual = static_cast<std::int64_t>((m << (41 + odd)) + (bits << 63) - bits * bits);
-  auto c = static_cast<std::int64_t>((static_cast<I128>(residual) * scale) >> 64) + (1LL << 30);
+  std::int64_t c = highOfSignedProduct(residual, scale) + (1LL << 30);
   if (static_cast<std::uint64_t>((c + (1 << 18)) & 0x3FFFFFFF) < (1u << 19)) [[unlikely]] {
     unsigned raised = 0;  // a local, so that the caller's flags never leave a register
     std::uint64_t root = exactRoundedRoot(m, odd, raised);
@@ -470,9 +274,9 @@ inline Extended mul(Extended a, Extended b, unsigned& flags) {
   int eb = b.biasedExponent();
   if (!bothNormal(ea, a.significand, eb, b.significand)) [[unlikely]]
     return withLocalFlags(flags, mulSlow, a, b);
-  U128 product = static_cast<U128>(a.significand) * b.significand;
-  std::uint64_t hi = high(product);
-  std::uint64_t lo = low(product);
+  std::uint64_t hi = 0;
+  std::uint64_t lo = 0;
+  multiplyWide(a.significand, b.significand, hi, lo);
   std::uint64_t top = hi >> 63;
   std::uint64_t shift = top ^ 1;
   hi = (hi << shift) | ((lo >> 63) & shift);
@@ -489,24 +293,25 @@ inline Extended div(Extended a, Extended b, unsigned& flags) {
   int eb = b.biasedExponent();
   std::uint64_t sa = a.significand;
   std::uint64_t sb = b.significand;
-  if (!bothNormal(ea, sa, eb, sb)) [[unlikely]]
+  // sa >= sb from the sign of the difference, both having bit 63 set: a set-on-condition
+  // would write one byte of a register and so wait for what the register held before.
+  std::uint64_t larger = ~(sa - sb) >> 63;
+  int exponent = ea - eb + kBias - static_cast<int>(larger ^ 1);
+  // Normal operands and a result exponent in 1..7FFD, where rounding up cannot overflow;
+  // each test a branch of its own, as their combination would be made of
+  // set-on-conditions too.
+  if ((static_cast<unsigned>(ea - 1) >= 0x7FFEu) || (static_cast<unsigned>(eb - 1) >= 0x7FFEu) ||
+      (static_cast<std::int64_t>(sa & sb) >= 0) ||
+      (static_cast<unsigned>(exponent - 1) >= static_cast<unsigned>(kMaxBiased - 2))) [[unlikely]]
     return withLocalFlags(flags, divSlow, a, b);
-  std::uint64_t larger = sa >= sb;
   std::uint64_t quotient = 0;
   std::uint64_t remainder = 0;
   divide(sa >> larger, (sa << 63) & (0 - larger), sb, quotient, remainder);
-  int exponent = ea - eb + kBias - static_cast<int>(larger ^ 1);
-  unsigned sign = (a.signExp ^ b.signExp) & 0x8000u;
-  std::uint64_t rest = sb - remainder;  // the remainder against half the divisor: r against d - r
-  if (static_cast<unsigned>(exponent - 1) >= static_cast<unsigned>(kMaxBiased - 2)) [[unlikely]] {
-    // Above one half: a bit below it too; exactly one half: that bit alone.
-    std::uint64_t extra = (static_cast<std::uint64_t>(remainder >= rest) << 63) |
-                          static_cast<std::uint64_t>((remainder != rest) & (remainder != 0));
-    return withLocalFlags(flags, roundPack, sign != 0, exponent, quotient, extra);
-  }
-  flags |= remainder != 0 ? static_cast<unsigned>(kInexact) : 0u;
+  raiseIfNonZero(remainder, kInexact, flags);
   // Up when r > d - r, or r = d - r and the quotient is odd (r + 1 <= d: no overflow).
+  std::uint64_t rest = sb - remainder;
   std::uint64_t rounded = quotient + (remainder + (quotient & 1) > rest);
+  unsigned sign = (a.signExp ^ b.signExp) & 0x8000u;
   auto signExp = static_cast<std::uint16_t>(sign | static_cast<unsigned>(exponent));
   // All ones rounded up wrap to zero: the exponent carries (rare, so a branch that
   // keeps the exponent off the rounding's path).
