@@ -149,6 +149,7 @@ class PageDriver:
 
     def script_errors(self):
         """The errors the page's scripts have reported since the last call."""
+        session.require_chromium()
         return [entry["message"] for entry in self.driver.get_log("browser")
                 if entry["level"] == "SEVERE"]
 
