@@ -2,9 +2,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFrame>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "SpeedButtonKeys.h"
@@ -15,16 +12,12 @@ namespace tankcalc::ui {
 
 TForm1::TForm1() {
   controls_ = windowkit::buildWindow(*this, layout::mainWindow());
-  Panel1 = control<QFrame>("Panel1");
   SpeedButton1 = control<QPushButton>("SpeedButton1");
   SpeedButton2 = control<QPushButton>("SpeedButton2");
   SpeedButton3 = control<QPushButton>("SpeedButton3");
   SpeedButton4 = control<QPushButton>("SpeedButton4");
   SpeedButton10 = control<QPushButton>("SpeedButton10");
-  Memo1 = control<QPlainTextEdit>("Memo1");
   SpeedButton5 = control<QPushButton>("SpeedButton5");
-  Panel2 = control<QFrame>("Panel2");
-  Image1 = control<QLabel>("Image1");
 
   connect(SpeedButton1, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
   connect(SpeedButton2, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);

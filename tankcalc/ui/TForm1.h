@@ -7,9 +7,6 @@
 
 #include "windowkit/WindowBuilder.h"
 
-class QFrame;
-class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace tankcalc::ui {
@@ -46,16 +43,12 @@ class TForm1 final : public QWidget {
   void toggle(int form);
 
   windowkit::Controls controls_;
-  QFrame* Panel1;
   QPushButton* SpeedButton1;
   QPushButton* SpeedButton2;
   QPushButton* SpeedButton3;
   QPushButton* SpeedButton4;
   QPushButton* SpeedButton10;
-  QPlainTextEdit* Memo1;
   QPushButton* SpeedButton5;
-  QFrame* Panel2;
-  QLabel* Image1;
   std::function<QWidget*(int form)> dialogs_;
 };
 
