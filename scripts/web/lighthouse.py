@@ -13,7 +13,6 @@ import argparse
 import json
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
 import threading
@@ -22,6 +21,7 @@ here = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(here))
 
 import hosting_server  # noqa: E402
+from browser import chromium_binary  # noqa: E402
 
 PAGES = ["index.html", "tankcalc.html", "coresizer.html"]
 PRESETS = ["mobile", "desktop"]
@@ -37,14 +37,6 @@ def tools_dir():
     ).stdout.strip())
 
 
-def chromium():
-    for name in ("chromium", "chromium-browser"):
-        path = shutil.which(name)
-        if path:
-            return path
-    raise RuntimeError("Debian's chromium is not installed")
-
-
 def run_lighthouse(cli, url, preset, out):
     flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-sync",
              "--disable-background-networking", "--disable-component-update"]
@@ -54,7 +46,7 @@ def run_lighthouse(cli, url, preset, out):
                "--only-categories=" + ",".join(CATEGORIES), "--chrome-flags=" + " ".join(flags)]
     if preset == "desktop":
         command.append("--preset=desktop")
-    env = dict(os.environ, CHROME_PATH=chromium())
+    env = dict(os.environ, CHROME_PATH=chromium_binary())
     subprocess.run(command, check=True, env=env, stdout=subprocess.DEVNULL)
     return json.loads(pathlib.Path(out).read_text(encoding="utf-8"))
 
