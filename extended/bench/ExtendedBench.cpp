@@ -241,11 +241,16 @@ constexpr auto kAdd = [](Extended x, Extended y, unsigned& f) { return ext::ieee
 constexpr auto kSub = [](Extended x, Extended y, unsigned& f) { return ext::ieee::sub(x, y, f); };
 constexpr auto kMul = [](Extended x, Extended y, unsigned& f) { return ext::ieee::mul(x, y, f); };
 constexpr auto kDiv = [](Extended x, Extended y, unsigned& f) { return ext::ieee::div(x, y, f); };
+// The root of an array's first operand, made positive.
+constexpr auto kSqrt = [](Extended x, Extended, unsigned& f) {
+  return ext::ieee::sqrt(x.abs(), f);
+};
 // The x87 doing the same on long double.
 constexpr auto kX87Add = [](long double x, long double y) { return x + y; };
 constexpr auto kX87Sub = [](long double x, long double y) { return x - y; };
 constexpr auto kX87Mul = [](long double x, long double y) { return x * y; };
 constexpr auto kX87Div = [](long double x, long double y) { return x / y; };
+constexpr auto kX87Sqrt = [](long double x, long double) { return hardwareSqrt(std::fabs(x)); };
 
 using D = const Operands&;
 using I = std::size_t;
@@ -290,10 +295,8 @@ BENCHMARK_CAPTURE(Throughput_Ours, mul, kMul);
 BENCHMARK_CAPTURE(Throughput_X87, mul, kX87Mul);
 BENCHMARK_CAPTURE(Throughput_Ours, div, kDiv);
 BENCHMARK_CAPTURE(Throughput_X87, div, kX87Div);
-BENCHMARK_CAPTURE(Throughput_Ours, sqrt,
-                  [](Extended x, Extended, unsigned& f) { return ext::ieee::sqrt(x.abs(), f); });
-BENCHMARK_CAPTURE(Throughput_X87, sqrt,
-                  [](long double x, long double) { return hardwareSqrt(std::fabs(x)); });
+BENCHMARK_CAPTURE(Throughput_Ours, sqrt, kSqrt);
+BENCHMARK_CAPTURE(Throughput_X87, sqrt, kX87Sqrt);
 
 BENCHMARK_CAPTURE(InCache_Ours, add, kAdd);
 BENCHMARK_CAPTURE(InCache_X87, add, kX87Add);
@@ -303,10 +306,8 @@ BENCHMARK_CAPTURE(InCache_Ours, mul, kMul);
 BENCHMARK_CAPTURE(InCache_X87, mul, kX87Mul);
 BENCHMARK_CAPTURE(InCache_Ours, div, kDiv);
 BENCHMARK_CAPTURE(InCache_X87, div, kX87Div);
-BENCHMARK_CAPTURE(InCache_Ours, sqrt,
-                  [](Extended x, Extended, unsigned& f) { return ext::ieee::sqrt(x.abs(), f); });
-BENCHMARK_CAPTURE(InCache_X87, sqrt,
-                  [](long double x, long double) { return hardwareSqrt(std::fabs(x)); });
+BENCHMARK_CAPTURE(InCache_Ours, sqrt, kSqrt);
+BENCHMARK_CAPTURE(InCache_X87, sqrt, kX87Sqrt);
 
 BENCHMARK_CAPTURE(Conversion_Ours, roundToIntegral, Extended{},
                   [](D d, I i, F f) { return ext::ieee::roundToIntegral(d.a[i], f); });

@@ -60,6 +60,12 @@ class Axe(unittest.TestCase):
         if found:
             self.seen[state] = found
 
+    def audit_box(self, state):
+        """Audits the box that the last step opened, then closes it."""
+        self.page.box()
+        self.audit(state)
+        self.page.close_box()
+
     def tearDown(self):
         if self.seen:
             print("\n" + json.dumps(self.seen, ensure_ascii=False, indent=1))
@@ -83,14 +89,10 @@ class Axe(unittest.TestCase):
         self.audit("every dialog, after a calculation")
         page.replace_text("Form6-Edit3", "abc")
         page.click("Form6-Button1")
-        page.box()
-        self.audit("message box")
-        page.close_box()
+        self.audit_box("message box")
         page.replace_text("Form6-Edit1", "1e39")
         page.click("Form6-Button1")
-        page.box()
-        self.audit("error box")
-        page.close_box()
+        self.audit_box("error box")
         page.click("Form1-close")
         self.audit("ended")
         self.assertEqual(self.seen, {})
@@ -107,14 +109,10 @@ class Axe(unittest.TestCase):
         page.replace_text("Edit3", "")
         page.replace_text("Edit4", "2")
         page.keys(Keys.TAB)  # no voltage for a current: the message box
-        page.box()
-        self.audit("message box")
-        page.close_box()
+        self.audit_box("message box")
         page.load("coresizer.html")
         page.click("BitBtn2")  # nothing entered: division by zero
-        page.box()
-        self.audit("error box")
-        page.close_box()
+        self.audit_box("error box")
         page.click("BitBtn4")
         self.audit("ended")
         self.assertEqual(self.seen, {})
