@@ -1,13 +1,23 @@
 # shellcheck shell=bash
-# A fresh minimal Debian 12 root made with debootstrap, from the Debian mirror that this
-# machine's apt already uses (/etc/apt/sources.list, sources.list.d/*.list or deb822
-# sources.list.d/*.sources). Source it, then:  fresh_root DIR   (needs root).
-suite=bookworm
+# A fresh minimal Debian root made with debootstrap, from the Debian mirror that this machine's
+# apt already uses (/etc/apt/sources.list, sources.list.d/*.list or deb822 sources.list.d/*.sources),
+# for this machine's own release or another one. Source it, then (as root):
+#   fresh_root DIR [SUITE]      make DIR a root of SUITE (default: bookworm)
+#   in_root DIR COMMAND...      run COMMAND in DIR with /proc, /sys, /dev, /dev/pts, /dev/shm and
+#                               /run mounted inside a mount namespace of its own, so that nothing
+#                               stays mounted when the command ends or is killed
+# The mirror and the machine's apt and npm client settings are read at run time and copied into
+# the root; they are never printed.
 
-# The first URI that this machine's apt sources give for the suite itself (not its
-# -updates or -security), in the one-line format or in deb822 stanzas.
+# This machine's own release, the suite its apt sources name (bookworm, trixie, ...).
+host_suite() {
+  . /etc/os-release && echo "${VERSION_CODENAME:?}"
+}
+
+# The first URI that this machine's apt sources give for SUITE itself (not its -updates or
+# -security), in the one-line format or in deb822 stanzas.
 apt_mirror() {
-  local lists=() stanzas=() f
+  local suite=$1 lists=() stanzas=() f
   for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do [ -f "$f" ] && lists+=("$f"); done
   for f in /etc/apt/sources.list.d/*.sources; do [ -f "$f" ] && stanzas+=("$f"); done
   {
@@ -36,21 +46,84 @@ apt_mirror() {
       END { flush() }' "${stanzas[@]}"
   } | head -n 1
 }
-# Makes DIR a minimal root unless it is one already, and gives it this machine's apt sources
-# (the suite, its -updates and -security as this machine has them) in place of debootstrap's one.
+
+# Copies this machine's Debian apt sources into ROOT with the host's suite names renamed to SUITE
+# (bookworm -> trixie, bookworm-updates -> trixie-updates, bookworm-security ->
+# trixie-security); sources of other archives (a vendor's own, disabled or not) are left out.
+copy_apt_sources() {
+  local root=$1 suite=$2 host f
+  host=$(host_suite)
+  rm -f "$root/etc/apt/sources.list" "$root"/etc/apt/sources.list.d/*
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] || continue
+    grep -Eq "(^|[[:space:]])$host(-updates|-security)?([[:space:]]|\$)" "$f" || continue
+    awk -v host="$host" -v suite="$suite" '
+      function rename(word) { return word ~ ("^" host "(-updates|-security)?$") ? suite substr(word, length(host) + 1) : word }
+      /^deb(-src)?[ \t]/ {
+        i = 2
+        if ($i ~ /^\[/) { while (i <= NF && $i !~ /\]$/) i++; i++ }
+        $(i + 1) = rename($(i + 1)); print; next
+      }
+      tolower($1) == "suites:" { for (i = 2; i <= NF; i++) $i = rename($i); print; next }
+      { print }' "$f" >"$root$f"
+  done
+}
+
+# The machine's client settings for apt (apt.conf.d), npm (the global and root's npmrc) and the
+# certificate authorities it adds to the system's store, so that the root reaches the same
+# registries the same way.
+copy_client_settings() {
+  local root=$1 f
+  mkdir -p "$root/etc/apt/apt.conf.d" "$root/usr/local/share/ca-certificates" "$root/root"
+  for f in /etc/apt/apt.conf.d/*; do
+    case $(basename "$f") in docker-* | 20packagekit | 50appstream | 02autoremove-postgresql) continue ;; esac
+    [ -f "$f" ] && cp "$f" "$root/etc/apt/apt.conf.d/"
+  done
+  for f in /etc/npmrc /root/.npmrc; do [ -f "$f" ] && cp "$f" "$root$f"; done
+  if [ -n "$(ls -A /usr/local/share/ca-certificates 2>/dev/null)" ]; then
+    cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+  fi
+}
+
+# Makes DIR a minimal root of SUITE unless it is one already, with this machine's apt sources
+# (renamed for SUITE) and client settings in place of debootstrap's own.
 fresh_root() {
-  local dir=$1 mirror f
+  local dir=$1 suite=${2:-bookworm} mirror
   command -v debootstrap >/dev/null ||
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap >/dev/null
   if [ ! -x "$dir/usr/bin/apt-get" ]; then
-    mirror=$(apt_mirror)
-    [ -n "$mirror" ] || { echo "no apt source of this machine names $suite" >&2; return 1; }
-    echo "debootstrap $suite from $mirror (this machine's apt source)"
+    mirror=$(apt_mirror "$(host_suite)")
+    [ -n "$mirror" ] || { echo "no apt source of this machine names $(host_suite)" >&2; return 1; }
+    echo "debootstrap $suite (minbase) from this machine's apt mirror"
+    mkdir -p "$dir"
     debootstrap --variant=minbase "$suite" "$dir" "$mirror" >/dev/null
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] || continue
-      rm -f "$dir/etc/apt/sources.list"
-      cp "$f" "$dir$f"
-    done
   fi
+  copy_apt_sources "$dir" "$suite"
+  copy_client_settings "$dir"
+  cp /etc/resolv.conf "$dir/etc/resolv.conf"
+  if [ -n "$(ls -A "$dir/usr/local/share/ca-certificates" 2>/dev/null)" ] &&
+    [ ! -x "$dir/usr/sbin/update-ca-certificates" ]; then
+    in_root "$dir" sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y -qq --no-install-recommends ca-certificates >/dev/null'
+  fi
+  [ ! -x "$dir/usr/sbin/update-ca-certificates" ] ||
+    in_root "$dir" update-ca-certificates >/dev/null 2>&1
+}
+
+# Runs a command inside ROOT, its file systems mounted in a private mount namespace.
+in_root() {
+  local dir=$1
+  shift
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  unshare -m --propagation private -- bash -euo pipefail -c '
+    dir=$1; shift
+    mount -t proc proc "$dir/proc"
+    mount --rbind /sys "$dir/sys"
+    mount --rbind /dev "$dir/dev"
+    mkdir -p "$dir/dev/pts" "$dir/dev/shm" "$dir/run"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$dir/dev/pts" 2>/dev/null || true
+    mount -t tmpfs tmpfs "$dir/dev/shm"
+    mount -t tmpfs tmpfs "$dir/run"
+    exec chroot "$dir" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
+      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"' in_root "$dir" "$@"
 }
