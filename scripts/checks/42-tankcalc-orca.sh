@@ -26,6 +26,11 @@ main_caption=$tankcalc_main_caption
 dialog_caption=$tankcalc_form2_caption
 first="Значение индуктивности: 253.30296 микрогенри"
 second="Значение индуктивности: 63.32574 микрогенри"
+# Orca names a control's role in the words of the installed AT-SPI ("push button" on one
+# release, "button" on a later one): the words are asked for by the role, not written here.
+rolename() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" rolename "$1"; }
+text_role=$(rolename text)
+button_role=$(rolename "push button")
 
 work=$(mktemp -d)
 orca_pid=
@@ -88,9 +93,9 @@ spoken "$main_caption" 15 || fail_with_speech "Orca did not announce the main wi
 xdotool key ctrl+1
 form2=$(xvfb_wait_window "$dialog_caption" 10) || xvfb_fail "Ctrl+1 did not show Form2"
 xdotool windowfocus --sync "$form2"
-spoken "Введите сюда значение частоты : text" 15 ||
+spoken "Введите сюда значение частоты : $text_role" 15 ||
   fail_with_speech "Orca did not name Edit1 by its prompt"
-echo "ok: Ctrl+1 opened \"$dialog_caption\"; Orca names Edit1 «Введите сюда значение частоты : text»"
+echo "ok: Ctrl+1 opened \"$dialog_caption\"; Orca names Edit1 «Введите сюда значение частоты : $text_role»"
 
 xdotool type --delay 40 1000
 xdotool key Tab
@@ -102,7 +107,7 @@ echo "ok: Return in Edit2: Orca says \"$(said 40 | grep -aF -- "$first" | tail -
 xdotool key shift+Tab
 xdotool type --delay 40 2000
 xdotool key Tab Tab
-spoken "$first push button" 15 || fail_with_speech "Orca did not announce Button1 with its caption"
+spoken "$first $button_role" 15 || fail_with_speech "Orca did not announce Button1 with its caption"
 xdotool key space
 spoken "$second" 15 || fail_with_speech "Orca did not speak the result \"$second\" after Space"
 echo "ok: Space on Button1: Orca says \"$(said 40 | grep -aF -- "$second" | tail -n 1)\""

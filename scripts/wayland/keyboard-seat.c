@@ -7,19 +7,25 @@
  * (AT-SPI "SetFocus") gives the widgets real focus-in and focus-out events. No key is ever
  * pressed on it.
  *
- *   cc -shared -fPIC -o keyboard-seat.so keyboard-seat.c $(pkg-config --cflags libweston-10)
+ * It builds against the public headers of whichever libweston is installed (libweston-10,
+ * libweston-14, ...), so struct weston_seat has that version's layout:
+ *   cc -shared -fPIC -o keyboard-seat.so keyboard-seat.c $(pkg-config --cflags libweston-14)
  *   weston --backend=headless-backend.so --modules=$PWD/keyboard-seat.so
  */
 #include <stdlib.h>
 
 #include <libweston/libweston.h>
 
-/* Exported by libweston 10 for its input back ends, but declared only in its private headers. */
+/* The one thing that is not public: libweston has no public call that makes a seat, since
+ * only its input back ends make seats. These two are exported by libweston (10 up to 14 at
+ * least, with these signatures) for those back ends, but declared only in its private
+ * libweston-internal.h, which is not installed. */
 void weston_seat_init(struct weston_seat *seat, struct weston_compositor *compositor,
                       const char *seat_name);
 int weston_seat_init_keyboard(struct weston_seat *seat, struct xkb_keymap *keymap);
 
-/* The entry point weston calls for each module named by --modules. */
+/* The entry point weston calls for each module named by --modules; declared in weston's own
+ * weston.h, which Debian 13 no longer installs. */
 WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[]);
 
 WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[]) {

@@ -22,14 +22,40 @@
                                           named FIELD and waits until it has it
 The actions wait up to 10 seconds for their window and object to appear.
 
+  atspi.py rolename ROLE                  the name this system's AT-SPI gives ROLE
+                                          (what a screen reader says for it)
+
 APP is the application's name, WINDOW a top-level window's caption, ROLE an
-AT-SPI role name such as "push button" or "text". Exit code 0 on success, 1 when
-nothing matched in time.
+AT-SPI role such as "push button" or "text", as the role's enum spells it
+(ROLE_PUSH_BUTTON, ROLE_TEXT): objects are matched by that enum value, never by
+the name string, which differs between AT-SPI versions (one says "push button",
+a later one "button"). Exit code 0 on success, 1 when nothing matched in time.
 """
 import sys
 import time
 
+import gi
 import pyatspi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402  (the version is chosen first)
+
+
+def role_of(name):
+    """The pyatspi role enum value that NAME ("push button") spells (ROLE_PUSH_BUTTON)."""
+    role = getattr(pyatspi, "ROLE_" + name.upper().replace(" ", "_"), None)
+    if role is None:
+        raise SystemExit(f"atspi.py: no AT-SPI role {name!r}")
+    return role
+
+
+def role_name(name):
+    """What this system calls the role NAME stands for, as a screen reader speaks it: the
+    library's translated name where it has one (newer AT-SPI), else its own name."""
+    role = role_of(name)
+    if hasattr(Atspi, "role_get_localized_name"):
+        return Atspi.role_get_localized_name(role)
+    return Atspi.role_get_name(role)
 
 
 def find_window(app_name, title):
@@ -47,7 +73,8 @@ def names(app_name, title, role):
     window = find_window(app_name, title)
     if window is None:
         return None
-    found = pyatspi.findAllDescendants(window, lambda o: o.getRoleName() == role)
+    role = role_of(role)
+    found = pyatspi.findAllDescendants(window, lambda o: o.getRole() == role)
     return [o.name for o in found]
 
 
@@ -55,7 +82,7 @@ def texts(app_name, title):
     window = find_window(app_name, title)
     if window is None:
         return None
-    found = pyatspi.findAllDescendants(window, lambda o: o.getRoleName() == "text")
+    found = pyatspi.findAllDescendants(window, lambda o: o.getRole() == pyatspi.ROLE_TEXT)
     return [(o.name, o.queryText().getText(0, -1)) for o in found]
 
 
@@ -72,9 +99,10 @@ def centre(app_name, title, role, name):
     window = find_window(app_name, title)
     if window is None:
         return None
+    role = role_of(role)
     found = pyatspi.findAllDescendants(
         window,
-        lambda o: o.getRoleName() == role
+        lambda o: o.getRole() == role
         and name in (o.name, o.description)
         and o.getState().contains(pyatspi.STATE_SHOWING))
     if len(found) != 1:
@@ -105,8 +133,9 @@ def find_object(app_name, title, role, name=None):
     window = find_window(app_name, title)
     if window is None:
         return None
+    role = role_of(role)
     found = pyatspi.findAllDescendants(
-        window, lambda o: o.getRoleName() == role and (name is None or o.name == name))
+        window, lambda o: o.getRole() == role and (name is None or o.name == name))
     if not found or (name is None and len(found) > 1):
         return None
     return found[0]
@@ -151,6 +180,9 @@ def main(argv):
             except LookupError as error:
                 print(f"{argv[1]}: not found in time: {error}", file=sys.stderr)
                 return 1
+    if len(argv) == 3 and argv[1] == "rolename":
+        print(role_name(argv[2]))
+        return 0
     if len(argv) >= 5 and argv[1] == "names":
         result = names(argv[2], argv[3], argv[4])
         if result is None:

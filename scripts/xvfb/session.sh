@@ -100,10 +100,18 @@ if [ "$wayland" = 1 ]; then
     rm -rf "$runtime"
   }
   trap cleanup EXIT
+  # The module is built against the libweston that is installed: its pkg-config name carries
+  # its major version (libweston-10 on Debian 12, libweston-14 on Debian 13), the newest wins.
+  libweston=$(pkg-config --list-package-names 2>/dev/null | grep -E '^libweston-[0-9]+$' |
+    sort -t- -k2,2n | tail -n 1) || true
+  if [ -z "$libweston" ]; then
+    echo "session.sh: no libweston-N in pkg-config (package libweston-N-dev)" >&2
+    exit 1
+  fi
   # shellcheck disable=SC2046 # pkg-config prints several words
-  cc -shared -fPIC -O1 -o "$runtime/keyboard-seat.so" "$here/../wayland/keyboard-seat.c" \
-    $(pkg-config --cflags libweston-10) || {
-    echo "session.sh: cannot build the keyboard seat module (package libweston-10-dev)" >&2
+  cc -shared -fPIC -O1 -Wall -Wextra -o "$runtime/keyboard-seat.so" \
+    "$here/../wayland/keyboard-seat.c" $(pkg-config --cflags "$libweston") || {
+    echo "session.sh: cannot build the keyboard seat module against $libweston" >&2
     exit 1
   }
   socket=radiocalc-$$-$RANDOM
