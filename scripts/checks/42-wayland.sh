@@ -37,13 +37,17 @@ start() {  # start PROGRAM: runs it with its protocol log in $work/PROGRAM.log
   pid=$!
 }
 
+# An xdg toplevel object as the protocol log names it: the libwayland of Debian 12 (1.21) writes
+# interface@id, that of Debian 13 (1.23) interface#id.
+toplevel='xdg_toplevel[@#][0-9]+'
+
 toplevel_of() {  # toplevel_of PROGRAM TITLE: the protocol object of the toplevel titled TITLE
-  grep -F ".set_title(\"$2\")" "$work/$1.log" | grep -o 'xdg_toplevel@[0-9]*' | tail -n1
+  grep -F ".set_title(\"$2\")" "$work/$1.log" | grep -oE "$toplevel" | tail -n1
 }
 
 expect_toplevel() {  # expect_toplevel PROGRAM TITLE: the client made an xdg toplevel titled TITLE
   local deadline=$((SECONDS + 15))
-  until grep -qF "xdg_toplevel@" "$work/$1.log" && grep -qF ".set_title(\"$2\")" "$work/$1.log"; do
+  until grep -qE "$toplevel" "$work/$1.log" && grep -qF ".set_title(\"$2\")" "$work/$1.log"; do
     [ "$SECONDS" -le "$deadline" ] || fail_now "$1 made no xdg toplevel titled \"$2\""
     kill -0 "$pid" 2>/dev/null || { tail -n 5 "$work/$1.log" >&2; fail_now "$1 ended early"; }
     sleep 0.1
@@ -77,7 +81,7 @@ ok "tankcalc: xdg toplevel \"$main\", app id $tankcalc_desktop_id, seen through 
 atspi press "$app" "$main" "push button" "Индуктивность" || fail_now "SpeedButton1 cannot be pressed"
 expect_toplevel tankcalc "$form2"
 parent=$(grep -F "$(toplevel_of tankcalc "$form2").set_parent(" "$work/tankcalc.log" |
-  grep -o 'set_parent(xdg_toplevel@[0-9]*)' | tail -n1)
+  grep -oE "set_parent\($toplevel\)" | tail -n1)
 [ "$parent" = "set_parent($(toplevel_of tankcalc "$main"))" ] ||
   fail_now "\"$form2\" is not a child toplevel of the main window (${parent:-no set_parent})"
 atspi settext "$app" "$form2" "Введите сюда значение частоты :" 1000 || fail_now "Edit1 takes no text"
