@@ -53,15 +53,32 @@ log=$work/orca.log
 # which passes each line on to the log file at once.
 mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/run"
 chmod 700 "$work/run"
-env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
-  XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run" \
-  SPEECHD_CMD=/bin/false SPEECHD_ADDRESS="unix_socket:$work/run/no-speech-server" \
-  ORCA_PREFS="$work/prefs" ORCA_PID_FILE="$work/orca.pid" \
-  script -qfec 'echo $$ >"$ORCA_PID_FILE"; exec orca -d braille -u "$ORCA_PREFS" --debug-file=/dev/tty' \
-  "$log" </dev/null >/dev/null 2>&1 &
-script_pid=$!
-for _ in $(seq 100); do [ -s "$work/orca.pid" ] && break; sleep 0.05; done
-orca_pid=$(cat "$work/orca.pid" 2>/dev/null) || xvfb_fail "Orca did not start"
+start_orca() {
+  rm -f "$work/orca.pid" "$log"
+  env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+    XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run" \
+    SPEECHD_CMD=/bin/false SPEECHD_ADDRESS="unix_socket:$work/run/no-speech-server" \
+    ORCA_PREFS="$work/prefs" ORCA_PID_FILE="$work/orca.pid" \
+    script -qfec 'echo $$ >"$ORCA_PID_FILE"; exec orca -d braille -u "$ORCA_PREFS" --debug-file=/dev/tty' \
+    "$log" </dev/null >/dev/null 2>&1 &
+  script_pid=$!
+  for _ in $(seq 100); do [ -s "$work/orca.pid" ] && break; sleep 0.05; done
+  orca_pid=$(cat "$work/orca.pid" 2>/dev/null) || xvfb_fail "Orca did not start"
+}
+# Orca will not start while another Orca of the same user runs anywhere on the machine (it
+# asks pgrep, which sees every session, other checks' and those in a chroot too): such a
+# one, started by a check running alongside, is waited for (a few seconds as a rule).
+other_orcas() {
+  command -v pgrep >/dev/null || return 1
+  pgrep -u "$(id -u)" -x orca | grep -vx "${orca_pid:-none}"
+}
+others_gone() {
+  local deadline=$((SECONDS + 180))
+  while other_orcas >/dev/null; do
+    [ "$SECONDS" -le "$deadline" ] || return 1
+    sleep 0.5
+  done
+}
 
 # spoken TEXT [TIMEOUT]: waits until Orca has said an utterance that contains TEXT.
 spoken() {
@@ -82,7 +99,16 @@ fail_with_speech() {
   xvfb_fail "$*"
 }
 
-spoken "Screen reader on." 30 || fail_with_speech "Orca did not start"
+for attempt in 1 2 3; do
+  others_gone || xvfb_fail "another Orca of this user kept running: $(other_orcas | tr '\n' ' ')"
+  start_orca
+  spoken "Screen reader on." 30 && break
+  # Ended at once because another one started in the meantime: once more.
+  if [ "$attempt" -lt 3 ] && ! kill -0 "$orca_pid" 2>/dev/null && other_orcas >/dev/null; then
+    continue
+  fi
+  fail_with_speech "Orca did not start"
+done
 echo "ok: Orca is running and logs its speech"
 
 "$program" >"$work/tankcalc.log" 2>&1 &
