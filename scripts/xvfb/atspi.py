@@ -20,10 +20,9 @@
                                           (as a paste does: no key events)
   atspi.py focus APP WINDOW FIELD         moves the keyboard focus into the text field
                                           named FIELD and waits until it has it
-The actions wait up to 10 seconds for their window and object to appear.
-
   atspi.py rolename ROLE                  the name this system's AT-SPI gives ROLE
                                           (what a screen reader says for it)
+The actions wait up to 10 seconds for their window and object to appear.
 
 APP is the application's name, WINDOW a top-level window's caption, ROLE an
 AT-SPI role such as "push button" or "text", as the role's enum spells it

@@ -100,12 +100,14 @@ if [ "$wayland" = 1 ]; then
     rm -rf "$runtime"
   }
   trap cleanup EXIT
-  # The module is built against the libweston that is installed: its pkg-config name carries
-  # its major version (libweston-10 on Debian 12, libweston-14 on Debian 13), the newest wins.
-  libweston=$(pkg-config --list-package-names 2>/dev/null | grep -E '^libweston-[0-9]+$' |
-    sort -t- -k2,2n | tail -n 1) || true
-  if [ -z "$libweston" ]; then
-    echo "session.sh: no libweston-N in pkg-config (package libweston-N-dev)" >&2
+  # The module is built against the libweston of the weston that runs it: its pkg-config name
+  # carries weston's major version (libweston-10 on Debian 12, libweston-14 on Debian 13).
+  major=$(weston --version 2>/dev/null | sed -n 's/^weston \([0-9]*\)\..*/\1/p')
+  libweston=libweston-${major:-unknown}
+  if ! pkg-config --exists "$libweston"; then
+    echo "session.sh: no $libweston for weston ${major:-(not found)} in pkg-config;" \
+      "installed: $(pkg-config --list-package-names 2>/dev/null | grep -E '^libweston-[0-9]+$' |
+        tr '\n' ' ')" >&2
     exit 1
   fi
   # shellcheck disable=SC2046 # pkg-config prints several words
