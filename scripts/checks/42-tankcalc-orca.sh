@@ -26,9 +26,12 @@ main_caption=$tankcalc_main_caption
 dialog_caption=$tankcalc_form2_caption
 first="Значение индуктивности: 253.30296 микрогенри"
 second="Значение индуктивности: 63.32574 микрогенри"
-# Orca names a control's role in the words of the installed AT-SPI ("push button" on one
-# release, "button" on a later one): the words are asked for by the role, not written here.
-rolename() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" rolename "$1"; }
+# Orca speaks its own messages and the roles untranslated (the C locale), whatever the
+# locale of the one who runs the check. It names a control's role in the words of the
+# installed AT-SPI ("push button" on one release, "button" on a later one): the words are
+# asked for by the role, not written here.
+untranslated=(env -u LANGUAGE LC_ALL=C.UTF-8)
+rolename() { "${untranslated[@]}" /usr/bin/python3 "$root/scripts/xvfb/atspi.py" rolename "$1"; }
 text_role=$(rolename text)
 button_role=$(rolename "push button")
 
@@ -55,7 +58,7 @@ mkdir -p "$work/home" "$work/config" "$work/data" "$work/cache" "$work/run"
 chmod 700 "$work/run"
 start_orca() {
   rm -f "$work/orca.pid" "$log"
-  env HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+  "${untranslated[@]}" HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
     XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run" \
     SPEECHD_CMD=/bin/false SPEECHD_ADDRESS="unix_socket:$work/run/no-speech-server" \
     ORCA_PREFS="$work/prefs" ORCA_PID_FILE="$work/orca.pid" \
