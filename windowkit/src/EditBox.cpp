@@ -83,16 +83,7 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {}
 
 void EditBox::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 
-QString EditBox::filtered(const QString& typed) const {
-  QString passed;
-  for (const char32_t character : typed.toUcs4()) {
-    // Each character sees the text as the previous ones of the same event left it.
-    if (const auto out = keyFilter_(text() + passed, character)) {
-      passed += QString::fromUcs4(&*out, 1);
-    }
-  }
-  return passed;
-}
+QString EditBox::filtered(const QString& typed) const { return keyFilter_(text(), typed); }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
   if (!keyFilter_ || isReadOnly()) {
@@ -100,7 +91,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Backspace) {
-    if (keyFilter_(text(), U'\b'))
+    if (!filtered(QStringLiteral("\b")).isEmpty())
       QLineEdit::keyPressEvent(event);
     else
       event->accept();
