@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <algorithm>
 #include <utility>
 
 #include "FirstExposure.h"
@@ -121,9 +122,14 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
+  // The box keeps at most maxLength() characters. QLineEdit cuts a longer commit itself,
+  // but at a cost that grows with the square of what does not fit: it is cut here. The
+  // commit replaces the selection and the replacement range, which make room.
+  const qsizetype room = qsizetype(maxLength()) - text().size() + selectedText().size() +
+                         std::max(0, event->replacementLength());
   QInputMethodEvent replaced(event->preeditString(), event->attributes());
-  replaced.setCommitString(filtered(event->commitString()), event->replacementStart(),
-                           event->replacementLength());
+  replaced.setCommitString(filtered(event->commitString()).left(std::max<qsizetype>(0, room)),
+                           event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&replaced);
   event->setAccepted(replaced.isAccepted());
 }

@@ -164,6 +164,9 @@ class Form1Events : public QObject {
     QTest::newRow("a huge commit")
         << QString() << false << QStringLiteral("12.3,").repeated(400'000)
         << QStringLiteral("12,3") + QStringLiteral("123").repeated(10921);
+    QTest::newRow("a huge commit over a selected separator")
+        << QStringLiteral("1,5") << true << QStringLiteral("12.3,").repeated(400'000)
+        << QStringLiteral("123").repeated(10922) + QStringLiteral("1");
   }
   void committedTextPassesTheKeyFilter() {
     QFETCH(QString, before);
