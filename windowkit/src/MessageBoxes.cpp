@@ -46,8 +46,9 @@ QMargins frameOf(const QWidget& box) {
 
 // A message box that fits the screen's free area: a text too long for it shows in a
 // read-only text view that scrolls inside the box, and the box with its OK button stays
-// whole on the screen. QMessageBox sizes itself to its label whenever its layout changes;
-// once the text scrolls, the box takes the size it first had, cut to the free area.
+// whole on the screen, centred. QMessageBox sizes itself to its label whenever its layout
+// changes; once the text scrolls, the box keeps the width it first had, cut to the free
+// area, and takes the height the wrapped text needs, as far as the free area allows.
 class FittingMessageBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -74,6 +75,7 @@ class FittingMessageBox final : public QMessageBox {
       if (label == nullptr) return;
       wholeSize_ = size();
       view_ = new QPlainTextEdit(text(), this);
+      view_->setFont(label->font());
       view_->setReadOnly(true);
       view_->setFrameShape(QFrame::NoFrame);
       view_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -98,8 +100,9 @@ class FittingMessageBox final : public QMessageBox {
         width(), std::min(room.height(), height() + std::max(0, textHeight - viewport.height())));
     setFixedSize(size);
     // move() places the frame.
-    move(area.left() + (room.width() - size.width()) / 2,
-         area.top() + (room.height() - size.height()) / 2);
+    const QSize outer = size.grownBy(frame);
+    move(area.left() + (area.width() - outer.width()) / 2,
+         area.top() + (area.height() - outer.height()) / 2);
   }
 
   QPlainTextEdit* view_ = nullptr;

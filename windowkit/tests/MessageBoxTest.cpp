@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
+#include <cstdlib>
 
 #include "windowkit/MessageBoxes.h"
 
@@ -59,6 +60,9 @@ class MessageBoxTest : public QObject {
     QVERIFY2(
         area.contains(box->frameGeometry()),
         qPrintable(rectText(box->frameGeometry()) + QStringLiteral(" out of ") + rectText(area)));
+    const QPoint off = box->frameGeometry().center() - area.center();
+    QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+             qPrintable(QStringLiteral("%1,%2 off the centre").arg(off.x()).arg(off.y())));
     QPushButton* ok = box->findChild<QPushButton*>();
     QVERIFY(ok != nullptr && ok->isVisible());
     QVERIFY(globalRect(*box).contains(globalRect(*ok)));
