@@ -234,6 +234,30 @@ class WindowBuilderTest : public QObject {
                           QStringLiteral("1234|\b"), QStringLiteral("1234|5b67")}));
   }
 
+  // A commit longer than the room the box has left keeps its first characters, as many as
+  // fit; the selection and the commit's replacement range make room.
+  void commitFillsTheRoomLeft() {
+    showAndActivate();
+    auto* first = control<windowkit::EditBox>("First");
+    first->setKeyFilter([](const QString&, const QString& typed) { return typed; });
+    first->setMaxLength(5);
+    first->setFocus(Qt::MouseFocusReason);
+    first->setCursorPosition(2);
+    auto commit = [first](const QString& text, int replacementStart = 0,
+                          int replacementLength = 0) {
+      QInputMethodEvent event;
+      event.setCommitString(text, replacementStart, replacementLength);
+      QCoreApplication::sendEvent(first, &event);
+    };
+    commit(QStringLiteral("34567"));
+    QCOMPARE(first->text(), QStringLiteral("12345"));
+    commit(QStringLiteral("67"), -2, 2);  // in place of the last two
+    QCOMPARE(first->text(), QStringLiteral("12367"));
+    first->selectAll();
+    commit(QStringLiteral("98765432"));
+    QCOMPARE(first->text(), QStringLiteral("98765"));
+  }
+
   // Leaving a box for another control of its window is its exit.
   void leavingTheBoxIsItsExit() {
     showAndActivate();
