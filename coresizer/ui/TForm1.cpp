@@ -39,8 +39,10 @@ TForm1::TForm1(MessageBoxes& boxes, QWidget* parent)
 
 void TForm1::wireFields() {
   for (int n = 1; n <= kLastTypedField; ++n) {
-    edit(n)->setKeyFilter([this](const QString& current, char32_t typed) {
-      return transformer_.filterKey(current.toStdString(), typed);
+    edit(n)->setKeyFilter([this](const QString& current, const QString& typed) {
+      const std::u32string passed =
+          transformer_.filterKeys(current.toStdString(), typed.toStdU32String());
+      return QString::fromStdU32String(passed);
     });
   }
   for (const int n : kExitFields) {

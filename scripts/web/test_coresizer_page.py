@@ -251,6 +251,22 @@ class CoresizerPage(unittest.TestCase):
                 self.page.compose(composed)
                 self.assertEqual(self.field(n), text)
 
+    def test_a_long_commit_passes_the_key_filter_whole(self):
+        # A phone keyboard's clipboard button commits its text at once: each of the
+        # two million characters is filtered against the ones before it, the
+        # field keeps what a desktop edit box keeps, and the page goes on working.
+        session.require_chromium()
+        self.page.script_errors()
+        self.page.click("Edit1")
+        self.page.driver.execute_cdp_cmd("Input.insertText", {"text": "12.3," * 400_000})
+        self.assertEqual(self.field(1), "12,3" + "123" * 10921)
+        # Over a selected separator, no mark passes.
+        self.type(3, "1,5")
+        self.page.chord(Keys.CONTROL, "a")
+        self.page.driver.execute_cdp_cmd("Input.insertText", {"text": "7.5,2"})
+        self.assertEqual(self.field(3), "752")
+        self.assertEqual(self.page.script_errors(), [])
+
     def test_a_nul_is_a_character_like_any_other(self):
         self.page.paste("Edit1", "2\0")
         self.type(2, "2")

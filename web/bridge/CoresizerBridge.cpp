@@ -4,11 +4,14 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "PageText.h"
 #include "coresizer/Transformer.h"
 #include "coresizer/TransformerWindow.h"
+#include "coresizer/Utf8.h"
 
 // clang-format off
 EM_JS(int, js_is_radio_selected, (int radio), {
@@ -43,14 +46,21 @@ EMSCRIPTEN_KEEPALIVE void coresizer_set_separator(unsigned separator) {
   transformer().setDecimalSeparator(static_cast<char32_t>(separator));
 }
 
-// Key press of a typed field: the field's text (a malloc'd UTF-8 copy of
-// `length` bytes, freed here) and the typed code point -> the code point to
-// let through, or -1 to swallow it.
-EMSCRIPTEN_KEEPALIVE int coresizer_filter_key(char* currentText, std::size_t length,
-                                              unsigned typed) {
+// Key presses into a typed field in one event: the field's text and the typed
+// characters (malloc'd UTF-8 copies of `length` and `typedLength` bytes, freed
+// here) -> the characters let through, as a malloc'd UTF-8 copy that the page
+// frees, its length in bytes at *passedLength.
+EMSCRIPTEN_KEEPALIVE char* coresizer_filter_keys(char* currentText, std::size_t length, char* typed,
+                                                 std::size_t typedLength,
+                                                 std::uint32_t* passedLength) {
   const std::string text = web::takeText(currentText, length);
-  const auto passed = transformer().filterKey(text, static_cast<char32_t>(typed));
-  return passed ? static_cast<int>(*passed) : -1;
+  const std::u32string keys = coresizer::decodeUtf8(web::takeText(typed, typedLength));
+  std::string passed;
+  for (const char32_t c : transformer().filterKeys(text, keys)) passed += coresizer::encodeUtf8(c);
+  *passedLength = static_cast<std::uint32_t>(passed.size());
+  auto* copy = static_cast<char*>(std::malloc(passed.size() + 1));
+  passed.copy(copy, passed.size());
+  return copy;
 }
 
 EMSCRIPTEN_KEEPALIVE void coresizer_field_exit(int edit) {

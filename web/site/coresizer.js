@@ -57,25 +57,28 @@
     document.body.dataset.separator = separator;
   }
 
-  // The key filter of the typed fields. A text goes to the calculation code as
-  // a UTF-8 copy made with its malloc and the copy's length in bytes; the code
-  // frees the copy.
+  // The key filter of the typed fields, one call for all the characters of an
+  // event: each one is judged against `text` and the ones let through before it.
+  // Texts go to the calculation code as UTF-8 copies made with its malloc and
+  // their lengths in bytes (the code frees them); the characters let through come
+  // back the same way, freed here.
   const encoder = new TextEncoder();
-  function filterKey(text, character) {
+  const decoder = new TextDecoder();
+  function copyToHeap(text) {
     const bytes = encoder.encode(text);
     const copy = calc._malloc(bytes.length + 1);
     calc.HEAPU8.set(bytes, copy);
-    return calc._coresizer_filter_key(copy, bytes.length, character.codePointAt(0));
+    return [copy, bytes.length];
   }
-
-  // The characters of `typed` that the filter lets into a field showing `text`:
-  // each one sees the text as the ones before it left it.
   function filtered(text, typed) {
-    let passed = '';
-    for (const character of typed) {
-      const out = filterKey(text + passed, character);
-      if (out >= 0) passed += String.fromCodePoint(out);
-    }
+    const [textCopy, textLength] = copyToHeap(text);
+    const [typedCopy, typedLength] = copyToHeap(typed);
+    const lengthCell = calc._malloc(4);
+    const passedCopy = calc._coresizer_filter_keys(textCopy, textLength, typedCopy, typedLength, lengthCell);
+    const passedLength = new DataView(calc.HEAPU8.buffer).getUint32(lengthCell, true);
+    const passed = decoder.decode(calc.HEAPU8.subarray(passedCopy, passedCopy + passedLength));
+    calc._free(passedCopy);
+    calc._free(lengthCell);
     return passed;
   }
 
@@ -87,7 +90,7 @@
     input.setRangeText(passed.slice(0, Math.max(0, room)), start, end, 'end');
   }
 
-  // Typed characters pass the filter one by one; pasted and dropped text does
+  // Typed characters pass the filter, all of an event in one call; pasted and dropped text does
   // not, as on the desktop.
   function filterTyped(event) {
     if (!calc || event.inputType !== 'insertText' || event.data === null) return;

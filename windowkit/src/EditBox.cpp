@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <algorithm>
 #include <utility>
 
 #include "FirstExposure.h"
@@ -83,16 +84,7 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {}
 
 void EditBox::setKeyFilter(KeyFilter filter) { keyFilter_ = std::move(filter); }
 
-QString EditBox::filtered(const QString& typed) const {
-  QString passed;
-  for (const char32_t character : typed.toUcs4()) {
-    // Each character sees the text as the previous ones of the same event left it.
-    if (const auto out = keyFilter_(text() + passed, character)) {
-      passed += QString::fromUcs4(&*out, 1);
-    }
-  }
-  return passed;
-}
+QString EditBox::filtered(const QString& typed) const { return keyFilter_(text(), typed); }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
   if (!keyFilter_ || isReadOnly()) {
@@ -100,7 +92,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (event->key() == Qt::Key_Backspace) {
-    if (keyFilter_(text(), U'\b'))
+    if (!filtered(QStringLiteral("\b")).isEmpty())
       QLineEdit::keyPressEvent(event);
     else
       event->accept();
@@ -130,9 +122,14 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
+  // The box keeps at most maxLength() characters. QLineEdit cuts a longer commit itself,
+  // but at a cost that grows with the square of what does not fit: it is cut here. The
+  // commit replaces the selection and the replacement range, which make room.
+  const qsizetype room = qsizetype(maxLength()) - text().size() + selectedText().size() +
+                         std::max(0, event->replacementLength());
   QInputMethodEvent replaced(event->preeditString(), event->attributes());
-  replaced.setCommitString(filtered(event->commitString()), event->replacementStart(),
-                           event->replacementLength());
+  replaced.setCommitString(filtered(event->commitString()).left(std::max<qsizetype>(0, room)),
+                           event->replacementStart(), event->replacementLength());
   QLineEdit::inputMethodEvent(&replaced);
   event->setAccepted(replaced.isAccepted());
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace windowkit {
 namespace {
@@ -27,10 +28,12 @@ void moveAsDesigned(QWidget& window, const WindowLayout& layout) {
     case layout::WindowPosition::Default: break;
     case layout::WindowPosition::Designed: window.move(layout.left, layout.top); break;
     case layout::WindowPosition::ScreenCentre: {
+      // A window larger than the free area (a small screen, a large scale) starts at its
+      // top left corner, so that the title bar, by which it is moved, stays on the screen.
       const QRect area = window.screen()->availableGeometry();
       const QSize outer = designedSize(layout);
-      window.move(area.left() + (area.width() - outer.width()) / 2,
-                  area.top() + (area.height() - outer.height()) / 2);
+      window.move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
+                  area.top() + std::max(0, (area.height() - outer.height()) / 2));
       break;
     }
   }

@@ -2,6 +2,7 @@
 // "each control as its row says", which the programs' window tests check on their
 // real tables.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,22 +207,55 @@ class WindowBuilderTest : public QObject {
     QCOMPARE(first->selectedText(), QString());
   }
 
-  // Typed characters pass the key filter; Backspace reaches it as U'\b'.
+  // Typed characters pass the key filter, each key's text and an input method's whole
+  // commit in one call with the box's text before it; Backspace reaches it as "\b".
   void keyFilterDecidesWhatIsTyped() {
     showAndActivate();
     auto* first = control<windowkit::EditBox>("First");
-    QList<char32_t> offered;
-    first->setKeyFilter([&offered](const QString&, char32_t typed) -> std::optional<char32_t> {
-      offered << typed;
-      if (typed >= U'0' && typed <= U'9') return typed;
-      return std::nullopt;  // letters and Backspace are swallowed
+    QStringList offered;
+    first->setKeyFilter([&offered](const QString& current, const QString& typed) {
+      offered << current + QLatin1Char('|') + typed;
+      QString passed;
+      for (const QChar c : typed) {
+        if (c.isDigit()) passed += c;  // letters and Backspace are swallowed
+      }
+      return passed;
     });
     first->setFocus(Qt::MouseFocusReason);
     first->setCursorPosition(2);
     QTest::keyClicks(first, "3a4");
     QTest::keyClick(first, Qt::Key_Backspace);
-    QCOMPARE(first->text(), QStringLiteral("1234"));
-    QCOMPARE(offered, (QList<char32_t>{U'3', U'a', U'4', U'\b'}));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("5b67"));
+    QCoreApplication::sendEvent(first, &commit);
+    QCOMPARE(first->text(), QStringLiteral("1234567"));
+    QCOMPARE(offered,
+             (QStringList{QStringLiteral("12|3"), QStringLiteral("123|a"), QStringLiteral("123|4"),
+                          QStringLiteral("1234|\b"), QStringLiteral("1234|5b67")}));
+  }
+
+  // A commit longer than the room the box has left keeps its first characters, as many as
+  // fit; the selection and the commit's replacement range make room.
+  void commitFillsTheRoomLeft() {
+    showAndActivate();
+    auto* first = control<windowkit::EditBox>("First");
+    first->setKeyFilter([](const QString&, const QString& typed) { return typed; });
+    first->setMaxLength(5);
+    first->setFocus(Qt::MouseFocusReason);
+    first->setCursorPosition(2);
+    auto commit = [first](const QString& text, int replacementStart = 0,
+                          int replacementLength = 0) {
+      QInputMethodEvent event;
+      event.setCommitString(text, replacementStart, replacementLength);
+      QCoreApplication::sendEvent(first, &event);
+    };
+    commit(QStringLiteral("34567"));
+    QCOMPARE(first->text(), QStringLiteral("12345"));
+    commit(QStringLiteral("67"), -2, 2);  // in place of the last two
+    QCOMPARE(first->text(), QStringLiteral("12367"));
+    first->selectAll();
+    commit(QStringLiteral("98765432"));
+    QCOMPARE(first->text(), QStringLiteral("98765"));
   }
 
   // Leaving a box for another control of its window is its exit.
@@ -304,6 +338,43 @@ class WindowBuilderTest : public QObject {
                qPrintable(QStringLiteral("%1,%2 off the centre").arg(off.x()).arg(off.y())));
     }
     QCOMPARE(window.minimumSize() == window.maximumSize(), fixedSize);
+  }
+
+  // A centred window larger than the screen's free area starts at the area's edge where
+  // it does not fit, so that its title bar stays on the screen; where it fits, it is centred.
+  void centredWindowKeepsItsTitleBarOnTheScreen_data() {
+    QTest::addColumn<int>("extraWidth");  // beyond the free area's, or below it if negative
+    QTest::addColumn<int>("extraHeight");
+    QTest::newRow("too tall") << -100 << 51;
+    QTest::newRow("too wide") << 300 << -100;
+    QTest::newRow("too large") << 10 << 10;
+  }
+  void centredWindowKeepsItsTitleBarOnTheScreen() {
+    QFETCH(int, extraWidth);
+    QFETCH(int, extraHeight);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    windowkit::buildWindow(window, {.name = "Window",
+                                    .position = layout::WindowPosition::ScreenCentre,
+                                    .width = area.width() + extraWidth,
+                                    .height = area.height() + extraHeight,
+                                    .sizeIsOuter = true,
+                                    .fontPixels = 11,
+                                    .controls = kPromptRows});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect frame = window.frameGeometry();
+    const QPoint off = frame.center() - area.center();
+    if (extraWidth > 0) {
+      QCOMPARE(frame.left(), area.left());
+    } else {
+      QVERIFY2(std::abs(off.x()) <= 1, qPrintable(QString::number(off.x())));
+    }
+    if (extraHeight > 0) {
+      QCOMPARE(frame.top(), area.top());
+    } else {
+      QVERIFY2(std::abs(off.y()) <= 1, qPrintable(QString::number(off.y())));
+    }
   }
 
   // Building a window leaves the application's fonts as they were: the default one and

@@ -5,7 +5,6 @@
 #include "coresizer/FieldClearing.h"
 #include "coresizer/KeyFilter.h"
 #include "coresizer/NumberText.h"
-#include "coresizer/Utf8.h"
 #include "coresizer/WindingCalculation.h"
 #include "coresizer/WindingLoad.h"
 #include "extended/FaultMessage.h"
@@ -30,22 +29,14 @@ void runHandler(TransformerWindow& window, Handler&& handler) {
 
 void Transformer::setDecimalSeparator(char32_t separator) { separator_ = separator; }
 
-std::optional<char32_t> Transformer::filterKey(const std::string& currentText,
-                                               char32_t typed) const {
-  return FilterKey(currentText, typed, separator_);
+std::u32string Transformer::filterKeys(std::string_view currentText,
+                                       std::u32string_view typed) const {
+  return FilterKeys(currentText, typed, separator_);
 }
 
 void Transformer::typeKeys(int edit, std::string& text, std::u32string_view keys) const {
   if (edit > kLastTypedField) return;
-  for (const char32_t key : keys) {
-    const std::optional<char32_t> passed = filterKey(text, key);
-    if (!passed) continue;
-    if (*passed == kBackspace) {
-      dropLastCodePoint(text);
-    } else {
-      text += encodeUtf8(*passed);
-    }
-  }
+  TypeKeys(text, keys, separator_);
 }
 
 void Transformer::fieldExit(int edit, TransformerWindow& window) {

@@ -1,6 +1,7 @@
 // Form1's events: the key filter, the exits of the fields, the buttons, the tab order.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -143,6 +144,41 @@ class Form1Events : public QObject {
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1"));
     QTest::keySequence(focused(), QKeySequence::Undo);
     QCOMPARE(form_->edit(1)->text(), QStringLiteral("12"));
+  }
+
+  // Text an input method commits in one go (a phone keyboard's clipboard button) passes the
+  // key filter as if typed key by key against the whole text, the selection included.
+  void committedTextPassesTheKeyFilter_data() {
+    QTest::addColumn<QString>("before");  // typed first, then selected whole or not
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("marks") << QString() << false << QStringLiteral("1.2,3.4")
+                           << QStringLiteral("1,234");
+    QTest::newRow("letters and blanks")
+        << QStringLiteral("7") << false << QStringLiteral(" -1e2 Ж") << QStringLiteral("712");
+    QTest::newRow("a separator there")
+        << QStringLiteral("1,5") << false << QStringLiteral(".25") << QStringLiteral("1,525");
+    QTest::newRow("a selected separator")
+        << QStringLiteral("1,5") << true << QStringLiteral(".25") << QStringLiteral("25");
+    QTest::newRow("a huge commit")
+        << QString() << false << QStringLiteral("12.3,").repeated(400'000)
+        << QStringLiteral("12,3") + QStringLiteral("123").repeated(10921);
+    QTest::newRow("a huge commit over a selected separator")
+        << QStringLiteral("1,5") << true << QStringLiteral("12.3,").repeated(400'000)
+        << QStringLiteral("123").repeated(10922) + QStringLiteral("1");
+  }
+  void committedTextPassesTheKeyFilter() {
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(QString, committed);
+    QFETCH(QString, after);
+    type(before);
+    if (selected) QTest::keySequence(focused(), QKeySequence::SelectAll);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QCoreApplication::sendEvent(focused(), &commit);
+    QCOMPARE(form_->edit(1)->text(), after);
   }
 
   void pastedTextIsNotFiltered_data() {

@@ -7,7 +7,6 @@
 
 #include <QLineEdit>
 #include <functional>
-#include <optional>
 
 namespace windowkit {
 
@@ -15,9 +14,10 @@ class EditBox : public QLineEdit {
   Q_OBJECT
 
  public:
-  // Text of the box before the keystroke, the typed character (Backspace comes as
-  // U'\b') -> the character to let through, or none to swallow it.
-  using KeyFilter = std::function<std::optional<char32_t>(const QString&, char32_t)>;
+  // Text of the box before the event, the characters it types (a key's text, an input
+  // method's whole commit; Backspace comes as "\b") -> the characters to let through, in
+  // their order (none: the event is swallowed). One call per event, whatever its length.
+  using KeyFilter = std::function<QString(const QString&, const QString&)>;
 
   explicit EditBox(QWidget* parent = nullptr);
 

@@ -23,7 +23,8 @@ class MessageBoxes {
 enum class BoxKind { Message, Error };
 
 // A box titled with the application title, application-modal, centred on the screen,
-// at least titleBarWidth(its title) wide.
+// at least titleBarWidth(its title) wide and no larger than the screen's free area (a
+// text too long for that scrolls inside the box, above its always visible OK).
 std::unique_ptr<QMessageBox> makeMessageBox(BoxKind kind, const QString& text);
 
 // The width a window needs for the whole of `title` in its title bar.

@@ -1,7 +1,6 @@
 // The transformer calculator's handlers over one DesignState.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +15,9 @@ class Transformer {
   // program is made for; the window reads it from the locale.
   void setDecimalSeparator(char32_t separator);
 
-  // Key press of Edit1..Edit10: the character to let through, or none.
-  std::optional<char32_t> filterKey(const std::string& currentText, char32_t typed) const;
+  // Key presses of Edit1..Edit10 in one event (a key's text, an input method's commit):
+  // the characters let through, in their order.
+  std::u32string filterKeys(std::string_view currentText, std::u32string_view typed) const;
   // Typing `keys` into EditN whose text is `text`: each key goes through the
   // filter; a let-through character is appended at the end, a let-through
   // backspace removes the last character. Fields after kLastTypedField take no typing.
