@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "texts/CatalogueData.h"
-
 namespace texts {
 
 static_assert(data::kCodes.size() == kLanguages.size(), "one catalogue per language");
@@ -12,10 +10,6 @@ static_assert(data::kCodes[static_cast<std::size_t>(Language::English)] == "en")
 
 std::string_view languageCode(Language language) {
   return data::kCodes.at(static_cast<std::size_t>(language));
-}
-
-std::string_view text(TextId id, Language language) {
-  return data::kTexts.at(static_cast<std::size_t>(language))->at(static_cast<std::size_t>(id));
 }
 
 std::optional<TextId> textIdNamed(std::string_view name) {

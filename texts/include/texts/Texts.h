@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "texts/CatalogueData.h"
 #include "texts/TextId.h"
 
 namespace texts {
@@ -21,8 +22,12 @@ inline constexpr std::array kLanguages{Language::Russian, Language::English};
 // "ru", "en": the catalogue's file name and the language's tag.
 std::string_view languageCode(Language language);
 
-// The text of `id` in `language`.
-std::string_view text(TextId id, Language language);
+// The text of `id` in `language`: a view of a string literal, so its data() ends in a
+// null character; usable at compile time, so that a layout table of one language can
+// be a constant.
+constexpr std::string_view text(TextId id, Language language) {
+  return data::kTexts.at(static_cast<std::size_t>(language))->at(static_cast<std::size_t>(id));
+}
 
 // The id a catalogue writes as `name` ("tankcalc.form2.caption"), if there is one.
 std::optional<TextId> textIdNamed(std::string_view name);
