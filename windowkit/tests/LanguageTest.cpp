@@ -18,8 +18,7 @@ class LanguageTest : public QObject {
     QTest::newRow("English before Russian") << QStringList{"en", "ru"} << "en";
     QTest::newRow("Russian before English") << QStringList{"ru-RU", "ru", "en"} << "ru";
     QTest::newRow("German, then English") << QStringList{"de-DE", "de", "en"} << "en";
-    QTest::newRow("French, then Russian, then English")
-        << QStringList{"fr", "ru", "en"} << "ru";
+    QTest::newRow("French, then Russian, then English") << QStringList{"fr", "ru", "en"} << "ru";
     QTest::newRow("German alone") << QStringList{"de-DE", "de"} << "ru";
     QTest::newRow("C") << QStringList{"C"} << "ru";
     QTest::newRow("POSIX, then English") << QStringList{"POSIX", "en"} << "en";
