@@ -19,9 +19,11 @@ endfunction()
 # platform. A test function that hangs (a blocking box, a missing exit) fails after a
 # minute instead of stalling the run.
 # With SCALES S..., the executable runs once per screen scale S (QT_SCALE_FACTOR), as the
-# tests TARGET-Sx.
+# tests TARGET-Sx. With IN_EVERY_LANGUAGE, the same cases run once more per language of
+# the text catalogues beyond Russian (TARGET-en, TARGET-Sx-en), chosen as a user chooses it
+# (LANGUAGE).
 function(calc_add_ui_test target)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;ENVIRONMENT;SCALES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "IN_EVERY_LANGUAGE" "" "SOURCES;LIBRARIES;ENVIRONMENT;SCALES")
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} Qt6::Test)
   calc_use_qt(${target})
@@ -32,20 +34,40 @@ function(calc_add_ui_test target)
       list(APPEND runs "${target}-${scale}x|QT_SCALE_FACTOR=${scale}")
     endforeach()
   endif()
-  foreach(run IN LISTS runs)
-    string(REPLACE "|" ";" run "${run}")
-    list(GET run 0 name)
-    list(LENGTH run fields)
-    set(scale_environment "")
+  # The Russian run keeps the test's own name; the system language of the test
+  # environment is the C locale, which gives Russian.
+  set(languages "|")
+  if(arg_IN_EVERY_LANGUAGE)
+    foreach(language IN LISTS TEXT_LANGUAGES)
+      if(NOT language STREQUAL "ru")
+        list(APPEND languages "-${language}|LANGUAGE=${language}")
+      endif()
+    endforeach()
+  endif()
+  foreach(language IN LISTS languages)
+    string(REPLACE "|" ";" language "${language}")
+    list(GET language 0 language_suffix)
+    list(LENGTH language fields)
+    set(language_environment "LANGUAGE=")
     if(fields GREATER 1)
-      list(GET run 1 scale_environment)
+      list(GET language 1 language_environment)
     endif()
-    add_test(NAME ${name} COMMAND ${target})
-    set_tests_properties(${name} PROPERTIES
-      LABELS ui
-      ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;${scale_environment};${arg_ENVIRONMENT}"
-      TIMEOUT 180)
+    foreach(run IN LISTS runs)
+      string(REPLACE "|" ";" run "${run}")
+      list(GET run 0 name)
+      list(LENGTH run fields)
+      set(scale_environment "")
+      if(fields GREATER 1)
+        list(GET run 1 scale_environment)
+      endif()
+      set(name "${name}${language_suffix}")
+      add_test(NAME ${name} COMMAND ${target})
+      set_tests_properties(${name} PROPERTIES
+        LABELS ui
+        ENVIRONMENT
+          "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;LANG=C.UTF-8;LC_ALL=;LC_MESSAGES=;${language_environment};${scale_environment};${arg_ENVIRONMENT}"
+        TIMEOUT 180)
+    endforeach()
   endforeach()
 endfunction()
 
@@ -158,7 +180,7 @@ function(calc_add_calc_library program)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
   add_library(${program}-calc STATIC ${arg_SOURCES})
   target_include_directories(${program}-calc PUBLIC include)
-  target_link_libraries(${program}-calc PUBLIC extended)
+  target_link_libraries(${program}-calc PUBLIC extended texts)
   target_compile_features(${program}-calc PUBLIC cxx_std_20)
   calc_fuzz_coverage(${program}-calc)
   if(CALC_BUILD_TESTS)

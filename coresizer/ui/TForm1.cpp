@@ -11,6 +11,7 @@
 #include "JpegPictures.h"
 #include "RegionalSettings.h"
 #include "coresizer/layout/Windows.h"
+#include "windowkit/Language.h"
 
 namespace coresizer::ui {
 namespace {
@@ -25,7 +26,8 @@ TForm1::TForm1(MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent),
       adapter_([this](int n) -> QLineEdit* { return edit(n); },
                [this](int n) { return radioButton(n); }, boxes) {
-  controls_ = windowkit::buildWindow(*this, layout::form1(), JpegPictures());
+  controls_ = windowkit::buildWindow(*this, layout::form1(windowkit::applicationLanguage()),
+                                     JpegPictures());
 
   transformer_.setDecimalSeparator(regionalDecimalSeparator());
   radioButton(1)->setChecked(true);

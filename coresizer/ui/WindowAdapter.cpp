@@ -4,10 +4,14 @@
 #include <QRadioButton>
 #include <utility>
 
+#include "windowkit/Language.h"
+
 namespace coresizer::ui {
 
 WindowAdapter::WindowAdapter(FieldLookup fields, RadioLookup radios, MessageBoxes& boxes)
     : fields_(std::move(fields)), radios_(std::move(radios)), boxes_(boxes) {}
+
+texts::Language WindowAdapter::language() const { return windowkit::applicationLanguage(); }
 
 std::string WindowAdapter::fieldText(int edit) const {
   const QLineEdit* field = fields_(edit);

@@ -21,6 +21,8 @@ class WindowAdapter final : public TransformerWindow {
 
   WindowAdapter(FieldLookup fields, RadioLookup radios, MessageBoxes& boxes);
 
+  // The program's language (windowkit::applicationLanguage).
+  texts::Language language() const override;
   std::string fieldText(int edit) const override;
   void setFieldText(int edit, const std::string& text) override;
   bool isRadioSelected(int radio) const override;

@@ -36,7 +36,7 @@ class CountingWindow : public tankcalc::DialogWindow {
   }
   void showMessage(const std::string& text) override {
     ++operations;
-    check(text == tankcalc::kInvalidValueMessage);
+    check(text == texts::text(texts::TextId::tankcalc_message_invalidValue, language()));
   }
   void showError(const std::string& text) override {
     ++operations;

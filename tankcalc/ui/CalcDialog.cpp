@@ -9,6 +9,7 @@
 #include "TransientOwner.h"
 #include "tankcalc/Dialogs.h"
 #include "tankcalc/layout/Windows.h"
+#include "windowkit/Language.h"
 #include "windowkit/TextFitting.h"
 
 namespace tankcalc::ui {
@@ -16,7 +17,7 @@ namespace tankcalc::ui {
 CalcDialog::CalcDialog(int form, MessageBoxes& boxes, QWidget* owner)
     : QWidget(nullptr, Qt::Dialog), form_(form), boxes_(boxes) {
   if (owner != nullptr) makeTransientFor(*this, *owner);
-  const layout::WindowLayout& layout = tankcalc::layout::dialog(form);
+  const layout::WindowLayout& layout = tankcalc::layout::dialog(form, language());
   // Its edit boxes are made in the font of its owner, the main window, shown first.
   controls_ =
       windowkit::buildWindow(*this, layout, windowkit::PictureLoader(),
@@ -29,6 +30,8 @@ CalcDialog::CalcDialog(int form, MessageBoxes& boxes, QWidget* owner)
   new DialogKeys(*this, *button_);
   announcement_ = new ResultAnnouncement(*this);
 }
+
+texts::Language CalcDialog::language() const { return windowkit::applicationLanguage(); }
 
 std::string CalcDialog::editText(int edit) const {
   return edits_.at(static_cast<std::size_t>(edit - 1))->text().toStdString();

@@ -30,6 +30,8 @@ class CalcDialog : public QWidget, public tankcalc::DialogWindow {
 
   int form() const { return form_; }
 
+  // The program's language (windowkit::applicationLanguage).
+  texts::Language language() const override;
   std::string editText(int edit) const override;
   void setButtonCaption(const std::string& caption) override;
   void showMessage(const std::string& text) override;

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "windowkit/Language.h"
+
 namespace tankcalc::ui {
 namespace {
 
@@ -22,7 +24,9 @@ DialogKeys::DialogKeys(QWidget& dialog, QPushButton& button1)
   for (QWidget* control : dialog_.findChildren<QWidget*>()) {
     if (control->focusPolicy() != Qt::NoFocus) control->installEventFilter(this);
   }
-  auto* copy = new QAction(QStringLiteral("Копировать"), &button1_);
+  auto* copy = new QAction(QString::fromUtf8(texts::text(texts::TextId::tankcalc_button1_copy,
+                                                         windowkit::applicationLanguage())),
+                           &button1_);
   // Shown beside the menu entry; the key itself is handled in eventFilter.
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetShortcut);

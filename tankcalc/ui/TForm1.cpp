@@ -7,11 +7,12 @@
 #include "SpeedButtonKeys.h"
 #include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
+#include "windowkit/Language.h"
 
 namespace tankcalc::ui {
 
 TForm1::TForm1() {
-  controls_ = windowkit::buildWindow(*this, layout::mainWindow());
+  controls_ = windowkit::buildWindow(*this, layout::mainWindow(windowkit::applicationLanguage()));
   SpeedButton1 = control<QPushButton>("SpeedButton1");
   SpeedButton2 = control<QPushButton>("SpeedButton2");
   SpeedButton3 = control<QPushButton>("SpeedButton3");

@@ -5,12 +5,13 @@
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
 #include "windowkit/Display.h"
+#include "windowkit/Language.h"
 #include "windowkit/MessageBoxes.h"
 
 int main(int argc, char** argv) {
   if (!windowkit::displayAvailable("tankcalc", argc, argv)) return 1;
   QApplication application(argc, argv);
-  windowkit::setUpApplication(tankcalc::layout::identity());
+  windowkit::setUpApplication(tankcalc::layout::identity(windowkit::applicationLanguage()));
 
   windowkit::QtMessageBoxes boxes;
   tankcalc::ui::ProgramWindows windows(boxes);

@@ -4,6 +4,7 @@
 
 #include "coresizer/TransformerWindow.h"
 #include "coresizer/layout/Windows.h"
+#include "texts/Texts.h"
 
 namespace web {
 namespace {
@@ -38,8 +39,7 @@ Page coresizerPage(const PictureSizes& pictures) {
   page.name = "coresizer";
   page.appTitle = coresizer::layout::identity().title;
   page.description =
-      "Velmo: расчет сетевого трансформатора до 400 Вт с четырьмя вторичными обмотками: мощность, "
-      "сечение магнитопровода, токи, витки и диаметры проводов.";
+      texts::text(texts::TextId::coresizer_page_description, texts::Language::Russian);
   page.icon = "assets/coresizer/icons/32x32/coresizer.png";
   page.icon2x = "assets/coresizer/icons/64x64/coresizer.png";
   page.appIcons = "assets/coresizer/web-app/";

@@ -8,9 +8,15 @@
 #include "Contrast.h"
 #include "HtmlText.h"
 #include "PhoneLayout.h"
+#include "texts/Texts.h"
 
 namespace web {
 namespace {
+
+using texts::TextId;
+
+// A text of the pages: Russian, the one language they are written in so far.
+std::string pageText(TextId id) { return std::string(texts::text(id, texts::Language::Russian)); }
 
 // Only the folder's own files, and WebAssembly compiled from them.
 constexpr std::string_view kContentSecurityPolicy =
@@ -279,11 +285,11 @@ std::string windowHtml(const PageWindow& window, PageCss& css) {
   if (window.main) html += " data-main";
   if (!window.activeControl.empty()) html += attribute("data-active", window.activeControl);
   if (!window.visibleAtStart) html += " hidden";
-  html +=
-      ">\n<div class=\"titlebar\"><span class=\"caption\"" +
-      attribute("id", window.id + "-caption") + ">" + escapeHtml(window.caption) +
-      "</span><button type=\"button\" class=\"closebox\" tabindex=\"-1\" aria-label=\"Закрыть\"" +
-      attribute("id", window.id + "-close") + "></button></div>\n";
+  html += ">\n<div class=\"titlebar\"><span class=\"caption\"" +
+          attribute("id", window.id + "-caption") + ">" + escapeHtml(window.caption) +
+          "</span><button type=\"button\" class=\"closebox\" tabindex=\"-1\"" +
+          attribute("aria-label", pageText(TextId::web_window_close)) +
+          attribute("id", window.id + "-close") + "></button></div>\n";
   html += "<div class=\"client\">\n";
   Writer(window).controls("", html, css);
   html += "</div>\n</section>\n";
@@ -350,9 +356,10 @@ PageFiles writePage(const Page& page) {
   }
   files.html +=
       "</main>\n<section class=\"ended\" id=\"Ended\" aria-labelledby=\"Ended-text\" "
-      "hidden><h1 id=\"Ended-text\">Программа завершена.</h1><p><a" +
-      attribute("href", page.name + ".html") +
-      " id=\"Restart\">Запустить снова</a></p></section>\n" +
+      "hidden><h1 id=\"Ended-text\">" +
+      escapeHtml(pageText(TextId::web_ended)) + "</h1><p><a" +
+      attribute("href", page.name + ".html") + " id=\"Restart\">" +
+      escapeHtml(pageText(TextId::web_restart)) + "</a></p></section>\n" +
       "<div class=\"live\" id=\"Announce\" role=\"status\" aria-live=\"polite\"></div>\n" +
       "</body>\n</html>\n";
   files.css =
@@ -367,21 +374,22 @@ PageFiles writePage(const Page& page) {
 }
 
 std::string writeIndex(const Page& first, const Page& second) {
-  std::string html = head(first, "Расчеты контуров и трансформаторов",
-                          "Два калькулятора для радиолюбителей: LC-контуры и однослойные катушки, "
-                          "сетевые трансформаторы до 400 Вт. Работают в браузере, без сети.",
-                          "");
-  html += "<body class=\"index\">\n<main>\n<h1>Расчеты контуров и трансформаторов</h1>\n<ul>\n";
+  std::string html =
+      head(first, pageText(TextId::web_index_title), pageText(TextId::web_index_description), "");
+  html += "<body class=\"index\">\n<main>\n<h1>" + escapeHtml(pageText(TextId::web_index_title)) +
+          "</h1>\n<ul>\n";
   for (const Page* page : {&first, &second}) {
     html += "<li><a" + attribute("href", page->name + ".html") + attribute("id", page->name) + ">" +
             "<img" + attribute("src", page->icon) + attribute("srcset", page->icon2x + " 2x") +
             " alt=\"\" width=\"32\" height=\"32\">" + "<span>" +
             escapeHtml(page->windows.front().caption) + "</span></a></li>\n";
   }
-  html +=
-      "</ul>\n<p class=\"note\">Работает без сети. Лицензия: GNU GPL 3 или новее (<a "
-      "href=\"COPYING.txt\">COPYING.txt</a>). Шрифт: Liberation Sans (SIL Open Font License, <a "
-      "href=\"fonts/OFL.txt\">fonts/OFL.txt</a>).</p>\n</main>\n</body>\n</html>\n";
+  html += "</ul>\n<p class=\"note\">" + escapeHtml(pageText(TextId::web_index_offline)) + " " +
+          escapeHtml(pageText(TextId::web_index_licence)) +
+          " (<a href=\"COPYING.txt\">COPYING.txt</a>). " +
+          escapeHtml(pageText(TextId::web_index_font)) +
+          " Liberation Sans (SIL Open Font License, <a "
+          "href=\"fonts/OFL.txt\">fonts/OFL.txt</a>).</p>\n</main>\n</body>\n</html>\n";
   return html;
 }
 

@@ -7,6 +7,7 @@
 
 #include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
+#include "texts/Texts.h"
 
 namespace web {
 namespace {
@@ -69,8 +70,7 @@ Page tankcalcPage(const PictureSizes& pictures) {
   page.name = "tankcalc";
   page.appTitle = tankcalc::layout::identity().title;
   page.description =
-      "Расчеты контуров: индуктивность, емкость и частота резонанса LC-контура, число витков и "
-      "индуктивность однослойной катушки.";
+      texts::text(texts::TextId::tankcalc_page_description, texts::Language::Russian);
   page.icon = "assets/tankcalc/icons/32x32/tankcalc.png";
   page.icon2x = "assets/tankcalc/icons/64x64/tankcalc.png";
   page.appIcons = "assets/tankcalc/web-app/";

@@ -10,6 +10,7 @@
 #include <QTranslator>
 
 #include "windowkit/Appearance.h"
+#include "windowkit/Language.h"
 #include "windowkit/Pictures.h"
 
 namespace windowkit {
@@ -36,11 +37,13 @@ QAccessibleInterface* titledApplication(const QString& className, QObject* objec
   return new TitledApplication;
 }
 
-// Qt's own texts (context menus, standard shortcuts) in the system language, from
-// Debian's qt6-translations-l10n when it is installed.
+// Qt's own texts (context menus, standard shortcuts, key names) in the program's
+// language and no other, so that no window mixes two: Russian from Debian's
+// qt6-translations-l10n when it is installed; English is Qt's own language.
 void loadQtTranslations() {
+  if (applicationLanguage() != texts::Language::Russian) return;
   auto* translator = new QTranslator(QCoreApplication::instance());
-  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (translator->load(QStringLiteral("qtbase_ru"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(translator);
   } else {

@@ -6,26 +6,24 @@
 namespace coresizer {
 namespace {
 
-// The "а" of A and C is Cyrillic, the "b" of B and C Latin.
-constexpr const char* kSideAEmpty = " Введите стоимость за \"а\", которые отличаються от нуля !";
-constexpr const char* kSideBEmpty = " Введите стоимость за \"b\", которые отличаються от нуля !";
-constexpr const char* kSideZero =
-    "Введите стоимости за \"а\" и \"b\" которые отличаються от нуля !";
+using enum texts::TextId;
 
-constexpr const char* kSuitable = "ПОДХОДЯЩИЙ";
-constexpr const char* kUnsuitable = "НЕПОДХОДЯЩИЙ";
+// Shows one notice in the window's language.
+void notify(TransformerWindow& window, texts::TextId notice) {
+  window.showMessage(std::string(texts::text(notice, window.language())));
+}
 
 // Reads one side; an empty field is refused here and stays empty.
-bool readSide(TransformerWindow& window, int edit, float& member, const char* emptyMessage,
+bool readSide(TransformerWindow& window, int edit, float& member, texts::TextId emptyMessage,
               char32_t separator) {
   const std::string text = window.fieldText(edit);
   if (text.empty()) {
-    window.showMessage(emptyMessage);
+    notify(window, emptyMessage);
     return false;
   }
   storeNumber(text, member, separator);
   if (ext::fromFloat(member) == ext::Extended{}) {
-    window.showMessage(kSideZero);
+    notify(window, coresizer_message_sideZero);
     return false;
   }
   return true;
@@ -34,15 +32,17 @@ bool readSide(TransformerWindow& window, int edit, float& member, const char* em
 }  // namespace
 
 void Edit10OnExit(DesignState& s, TransformerWindow& window, char32_t separator) {
-  if (!readSide(window, kCoreAField, s.CoreA, kSideAEmpty, separator)) return;
-  if (!readSide(window, kCoreBField, s.CoreB, kSideBEmpty, separator)) return;
+  if (!readSide(window, kCoreAField, s.CoreA, coresizer_message_sideAEmpty, separator)) return;
+  if (!readSide(window, kCoreBField, s.CoreB, coresizer_message_sideBEmpty, separator)) return;
 
   s.CoreArea = ext::toFloat(ext::fromFloat(s.CoreA) * ext::fromFloat(s.CoreB));
   window.setFieldText(kCoreAreaField, FormatGeneral(s.CoreArea, 3, separator));
 
   // A core exactly as large as required is large enough.
-  s.Verdict =
-      ext::fromFloat(s.RequiredArea) <= ext::fromFloat(s.CoreArea) ? kSuitable : kUnsuitable;
+  s.Verdict = texts::text(ext::fromFloat(s.RequiredArea) <= ext::fromFloat(s.CoreArea)
+                              ? coresizer_verdict_suitable
+                              : coresizer_verdict_unsuitable,
+                          window.language());
   window.setFieldText(kVerdictField, s.Verdict);
 }
 

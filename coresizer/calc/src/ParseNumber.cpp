@@ -16,10 +16,25 @@ bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 }  // namespace
 
+namespace {
+
+// The catalogue's message with the text in place of its "%s".
+std::string conversionMessage(const std::string& text, texts::Language language) {
+  std::string message(texts::text(texts::TextId::fault_notANumber, language));
+  const std::size_t at = message.find("%s");
+  if (at != std::string::npos) message.replace(at, 2, text);
+  return message;
+}
+
+}  // namespace
+
 ConversionFailure::ConversionFailure(std::string text)
-    : std::runtime_error("'" + text + "' is not a valid floating point value"),
-      text_(std::move(text)),
-      message_("'" + text_ + "' is not a valid floating point value") {}
+    : std::runtime_error(conversionMessage(text, texts::Language::Russian)),
+      text_(std::move(text)) {}
+
+std::string ConversionFailure::message(texts::Language language) const {
+  return conversionMessage(text_, language);
+}
 
 std::optional<Extended> tryParseNumber(std::string_view utf8, char32_t separator) {
   const std::u32string text = decodeUtf8(utf8);

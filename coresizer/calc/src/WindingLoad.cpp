@@ -17,21 +17,22 @@ enum class CoreType { EShaped, Toroid };
 // winding to winding and core to core in blanks and letters; each is kept as
 // the program has always shown it.
 struct PassTexts {
-  const char* zeroFirst;   // U ≠ 0 and I = 0 (winding 1: either is 0)
-  const char* zeroSecond;  // U = 0 and I ≠ 0
-  const char* accuracyWarning;
+  texts::TextId zeroFirst;   // U ≠ 0 and I = 0 (winding 1: either is 0)
+  texts::TextId zeroSecond;  // U = 0 and I ≠ 0
+  texts::TextId accuracyWarning;
 };
 
-constexpr const char* kZero1 = "Введите стоимости за U21 и I21 которые отличаються от нуля !";
-constexpr const char* kZero2 = "Стоимости U22 или I22 должны отличаться от нуля!";
-constexpr const char* kZero3 = "Стоимости U23 или I23 должны отличаться от нуля!";
-constexpr const char* kZero3Wide = "Стоимости  U23 или I23 должны отличаться от нуля!";
-constexpr const char* kZero4 = "Стоимости U24 или I24 должны отличаться от нуля!";
-constexpr const char* kZero4Wide = "Стоимости  U24 или I24 должны отличаться от нуля!";
-constexpr const char* kZero4Typo = "Стоимостти U24 или I24 должны отличаться от нуля!";
-constexpr const char* kWarningE = "Вычисление не будеть точно !";
-constexpr const char* kWarningToroid = "Вычисление не будеть точно";
-constexpr const char* kWarningToroid4 = "Вычисления не будеть точно";
+using enum texts::TextId;
+constexpr auto kZero1 = coresizer_message_winding1Zero;
+constexpr auto kZero2 = coresizer_message_winding2Zero;
+constexpr auto kZero3 = coresizer_message_winding3Zero;
+constexpr auto kZero3Wide = coresizer_message_winding3ZeroWide;
+constexpr auto kZero4 = coresizer_message_winding4Zero;
+constexpr auto kZero4Wide = coresizer_message_winding4ZeroWide;
+constexpr auto kZero4Typo = coresizer_message_winding4ZeroTypo;
+constexpr auto kWarningE = coresizer_message_inaccurateE;
+constexpr auto kWarningToroid = coresizer_message_inaccurateToroid;
+constexpr auto kWarningToroid4 = coresizer_message_inaccurateToroid4;
 
 // [winding - 1][core]
 constexpr PassTexts kTexts[4][2] = {
@@ -40,6 +41,11 @@ constexpr PassTexts kTexts[4][2] = {
     {{kZero3Wide, kZero3, kWarningE}, {kZero3, kZero3Wide, kWarningToroid}},
     {{kZero4, kZero4Typo, kWarningE}, {kZero4, kZero4Wide, kWarningToroid4}},
 };
+
+// Shows one notice in the window's language.
+void notify(TransformerWindow& window, texts::TextId notice) {
+  window.showMessage(std::string(texts::text(notice, window.language())));
+}
 
 Extended stored(float member) { return ext::fromFloat(member); }
 
@@ -98,24 +104,24 @@ bool sizingPass(int k, CoreType core, DesignState& s, TransformerWindow& window,
 
   ReadField(window, fields.voltage, u, separator);
   if (k == 1 && stored(u) == zero) {
-    window.showMessage(texts.zeroFirst);
+    notify(window, texts.zeroFirst);
     return false;
   }
   ReadField(window, fields.current, i, separator);
   if (k == 1) {
     if (stored(i) == zero) {
-      window.showMessage(texts.zeroFirst);
+      notify(window, texts.zeroFirst);
       return false;
     }
   } else {
     const bool uZero = stored(u) == zero;
     const bool iZero = stored(i) == zero;
     if (!uZero && iZero) {
-      window.showMessage(texts.zeroFirst);
+      notify(window, texts.zeroFirst);
       return false;
     }
     if (uZero && !iZero) {
-      window.showMessage(texts.zeroSecond);
+      notify(window, texts.zeroSecond);
       return false;
     }
   }
@@ -124,7 +130,7 @@ bool sizingPass(int k, CoreType core, DesignState& s, TransformerWindow& window,
 
   const FactorChoice choice = chooseFactor(core, s.SecondaryPower);
   s.CoreFactor = choice.factor;
-  if (choice.warn) window.showMessage(texts.accuracyWarning);
+  if (choice.warn) notify(window, texts.accuracyWarning);
 
   const Extended load = stored(s.SecondaryPower);
   const Extended factor = ext::fromDouble(s.CoreFactor);

@@ -12,7 +12,11 @@
 #include "TForm1.h"
 #include "coresizer/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
+#include "windowkit/testing/InLanguage.h"
 #include "windowkit/testing/RecordingBoxes.h"
+
+using windowkit::testing::inLanguage;
 
 using coresizer::ui::TForm1;
 
@@ -40,7 +44,9 @@ class Form1Events : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { windowkit::setUpApplication(coresizer::layout::identity()); }
+  void initTestCase() {
+    windowkit::setUpApplication(coresizer::layout::identity(windowkit::applicationLanguage()));
+  }
 
   void init() {
     boxes_ = std::make_unique<windowkit::testing::RecordingBoxes>();
@@ -306,13 +312,12 @@ class Form1Events : public QObject {
     QTest::mouseClick(form_->bitBtn(2), Qt::LeftButton);
     QVERIFY2(boxes_->messages.isEmpty(), qPrintable(boxes_->messages.join('|')));
     QVERIFY2(boxes_->errors.isEmpty(), qPrintable(boxes_->errors.join('|')));
-    const QList<std::pair<int, const char*>> expected = {
-        {18, "41,25"},  {11, "8,03"}, {12, "12"}, {13, "ПОДХОДЯЩИЙ"}, {15, "0,206"},  {16, "825"},
-        {17, "0,3633"}, {19, "52"},   {21, "26"}, {20, "0,9899"},     {22, "0,8573"},
+    const QList<std::pair<int, QString>> expected = {
+        {18, "41,25"}, {11, "8,03"},   {12, "12"},     {13, inLanguage("ПОДХОДЯЩИЙ", "SUITABLE")},
+        {15, "0,206"}, {16, "825"},    {17, "0,3633"}, {19, "52"},
+        {21, "26"},    {20, "0,9899"}, {22, "0,8573"},
     };
-    for (const auto& [edit, text] : expected) {
-      QCOMPARE(form_->edit(edit)->text(), QString::fromUtf8(text));
-    }
+    for (const auto& [edit, text] : expected) QCOMPARE(form_->edit(edit)->text(), text);
   }
 
   // Every kind of failure shows its error box at the failing step, keeps what was

@@ -14,9 +14,13 @@
 #include "coresizer/layout/Windows.h"
 #include "windowkit/Appearance.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
 #include "windowkit/MessageBoxes.h"
+#include "windowkit/testing/InLanguage.h"
 #include "windowkit/testing/LayoutChecks.h"
 #include "windowkit/testing/RecordingBoxes.h"
+
+using windowkit::testing::inLanguage;
 
 using coresizer::ui::TForm1;
 
@@ -25,7 +29,7 @@ class Form1Layout : public QObject {
 
  private slots:
   void initTestCase() {
-    windowkit::setUpApplication(coresizer::layout::identity());
+    windowkit::setUpApplication(coresizer::layout::identity(windowkit::applicationLanguage()));
     form_ = std::make_unique<TForm1>(boxes_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -39,7 +43,8 @@ class Form1Layout : public QObject {
     QCOMPARE(application->text(QAccessible::Name), QStringLiteral("Velmo"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("ru.radiocalc.coresizer"));
     QCOMPARE(form_->windowTitle(),
-             QStringLiteral("КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ"));
+             inLanguage("КАЛКУЛЯТОР ДЛЯ ВЬIЧИСЛЕНИЕ ТРАНСФАРМАТОРОВ ДО 400 ВАТ",
+                        "CALCULATOR FOR MAINS TRANSFORMERS UP TO 400 W"));
     QCOMPARE(form_->frameGeometry().size(), QSize(582, 435));
     QCOMPARE(QApplication::focusWidget(), form_->edit(1));
     QVERIFY(form_->radioButton(1)->isChecked());
@@ -59,7 +64,7 @@ class Form1Layout : public QObject {
   // Every control shows what its row of the layout table says; shown, no text is cut
   // and no control leaves the window.
   void builtAsItsTable() {
-    const auto& table = coresizer::layout::form1();
+    const auto& table = coresizer::layout::form1(windowkit::applicationLanguage());
     const QStringList faults = windowkit::testing::differencesFromLayout(*form_, table) +
                                windowkit::testing::textsThatDoNotFit(*form_, table) +
                                windowkit::testing::controlsOutsideTheirParent(*form_, table);
@@ -83,7 +88,7 @@ class Form1Layout : public QObject {
     QCOMPARE(form_->edit(14)->palette().color(QPalette::Text), QColor(255, 0, 255));
     QCOMPARE(form_->radioButton(1)->palette().color(QPalette::WindowText), QColor(255, 255, 0));
     QCOMPARE(form_->bitBtn(4)->geometry(), QRect(432, 352, 121, 33));
-    QCOMPARE(form_->bitBtn(4)->text(), QStringLiteral("ВЬIХОД"));
+    QCOMPARE(form_->bitBtn(4)->text(), inLanguage("ВЬIХОД", "EXIT"));
     QCOMPARE(form_->bitBtn(4)->palette().color(QPalette::ButtonText), QColor(0, 128, 128));
     QCOMPARE(form_->control("Bevel2")->geometry(), QRect(416, 200, 153, 193));
   }
@@ -131,8 +136,8 @@ class Form1Layout : public QObject {
     QTest::newRow("Edit1") << 1 << QStringLiteral("U 2.1");
     QTest::newRow("Edit2") << 2 << QStringLiteral("I 2.1");
     QTest::newRow("Edit9") << 9 << QStringLiteral("a");
-    QTest::newRow("Edit18") << 18 << QStringLiteral("Мощность  Р / Тр./ :");
-    QTest::newRow("Edit24") << 24 << QStringLiteral("W3.3");
+    QTest::newRow("Edit18") << 18 << inLanguage("Мощность  Р / Тр./ :", "Transformer power:");
+    QTest::newRow("Edit24") << 24 << inLanguage("W3.3", "W2.4");
   }
 
   void accessibleNames() {

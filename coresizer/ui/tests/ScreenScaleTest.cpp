@@ -8,6 +8,7 @@
 #include "TForm1.h"
 #include "coresizer/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
 #include "windowkit/testing/RecordingBoxes.h"
 #include "windowkit/testing/ScreenScale.h"
 
@@ -19,7 +20,7 @@ class ScreenScaleTest : public QObject {
 
  private slots:
   void initTestCase() {
-    windowkit::setUpApplication(coresizer::layout::identity());
+    windowkit::setUpApplication(coresizer::layout::identity(windowkit::applicationLanguage()));
     form_ = std::make_unique<coresizer::ui::TForm1>(boxes_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -27,8 +28,9 @@ class ScreenScaleTest : public QObject {
   void cleanupTestCase() { form_.reset(); }
 
   void picturesInScreenPixels() {
-    windowkit::testing::verifyPicturesAtScreenScale(*form_, coresizer::layout::form1().controls,
-                                                    coresizer::ui::JpegPictures());
+    windowkit::testing::verifyPicturesAtScreenScale(
+        *form_, coresizer::layout::form1(windowkit::applicationLanguage()).controls,
+        coresizer::ui::JpegPictures());
   }
 };
 

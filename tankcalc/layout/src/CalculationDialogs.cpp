@@ -1,7 +1,9 @@
 // The five calculation dialogs share one frame: a column of rows (prompt, edit box,
 // unit) and Button1 below them. Each dialog's table is that frame filled in with
-// what differs.
+// what differs: its places here, its texts from the dialog's record (tankcalc/Dialogs.h)
+// in the language asked for.
 #include <array>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -15,76 +17,70 @@ namespace {
 
 using namespace ::layout;
 
-// One row of a dialog: its prompt, its edit box (EditI in row I) and its unit.
-struct DialogField {
+// The place of one row of a dialog (its texts are the dialog record's): its prompt,
+// its edit box (EditI in row I) and its unit.
+struct FieldPlace {
   const char* promptName;
-  const char* promptText;
   int promptWidth;
   const char* unitName;
-  const char* unitText;
   int unitWidth;
   bool editHasOwnFont = false;  // the edit box carries its own regular black font
 };
 
-constexpr DialogField field(const char* prompt, const char* text, int width, const char* unit,
-                            const char* unitText, int unitWidth) {
-  return {prompt, text, width, unit, unitText, unitWidth};
+constexpr FieldPlace field(const char* prompt, int width, const char* unit, int unitWidth) {
+  return {prompt, width, unit, unitWidth};
 }
 
 // A row whose edit box has its own font.
-constexpr DialogField ownFontField(const char* prompt, const char* text, int width,
-                                   const char* unit, const char* unitText, int unitWidth) {
-  return {prompt, text, width, unit, unitText, unitWidth, true};
+constexpr FieldPlace ownFontField(const char* prompt, int width, const char* unit, int unitWidth) {
+  return {prompt, width, unit, unitWidth, true};
 }
 
 struct DialogDesign {
   int form;  // 2..6: FormN
-  const char* caption;
   int left, top;
   int clientHeight;
-  std::span<const DialogField> fields;
+  std::span<const FieldPlace> fields;
   bool buttonFirstInTabOrder;  // otherwise Button1 follows the edit boxes
 };
 
-constexpr DialogDesign design(int form, const char* caption, int left, int top, int height,
-                              std::span<const DialogField> fields, bool buttonFirst) {
-  return {form, caption, left, top, height, fields, buttonFirst};
+constexpr DialogDesign design(int form, int left, int top, int height,
+                              std::span<const FieldPlace> fields, bool buttonFirst) {
+  return {form, left, top, height, fields, buttonFirst};
 }
 
 constexpr std::array kForm2Fields{
-    field("Label1", "Введите сюда значение частоты :", 203, "Label2", "килогерц", 65),
-    field("Label3", "Введите сюда значение емкости :", 205, "Label4", "пикофарад", 66),
+    field("Label1", 203, "Label2", 65),
+    field("Label3", 205, "Label4", 66),
 };
 
 constexpr std::array kForm3Fields{
-    field("Label1", "Введите значение частоты :", 185, "Label2", "килогерц", 65),
-    field("Label3", "Введете значение индуктивности :", 209, "Label4", "микрогенри", 72),
+    field("Label1", 185, "Label2", 65),
+    field("Label3", 209, "Label4", 72),
 };
 
 constexpr std::array kForm4Fields{
-    field("Label1", "Введите значение емкости :", 171, "Label3", "нанофарад", 66),
-    field("Label2", "Введите значение индуктивности :", 209, "Label4", "микрогенри", 72),
+    field("Label1", 171, "Label3", 66),
+    field("Label2", 209, "Label4", 72),
 };
 
 constexpr std::array kForm5Fields{
-    ownFontField("Label1", "Введите значение индуктивности :", 209, "Label4", "микрогенри", 72),
-    ownFontField("Label2", "Введите диаметр намотки :", 166, "Label5", "мм", 19),
-    ownFontField("Label3", "Введите диаметр провода :", 165, "Label6", "мм", 19),
-    field("Label7", "Предполагаемый шаг намотки :", 192, "Label8", "мм", 19),
+    ownFontField("Label1", 209, "Label4", 72),
+    ownFontField("Label2", 166, "Label5", 19),
+    ownFontField("Label3", 165, "Label6", 19),
+    field("Label7", 192, "Label8", 19),
 };
 
 constexpr std::array kForm6Fields{
-    field("Label1", "Введите длину намотки :", 150, "Label4", "мм", 19),
-    field("Label2", "Введите диаметр катушки :", 165, "Label5", "мм", 19),
-    field("Label3", "Введите число витков катушки :", 194, "Label6", "витков", 42),
+    field("Label1", 150, "Label4", 19),
+    field("Label2", 165, "Label5", 19),
+    field("Label3", 194, "Label6", 42),
 };
 
 constexpr std::array kDialogs{
-    design(2, "Расчет индуктивности", 7, 323, 91, kForm2Fields, false),
-    design(3, "Расчет емкости", 230, 176, 91, kForm3Fields, true),
-    design(4, "Расчет частоты резонанса контура", 10, 307, 90, kForm4Fields, true),
-    design(5, "Расчет числа витков однослойной катушки", 226, 13, 135, kForm5Fields, true),
-    design(6, "Расчет индуктивности однослойной катушки", 191, 102, 110, kForm6Fields, true),
+    design(2, 7, 323, 91, kForm2Fields, false),   design(3, 230, 176, 91, kForm3Fields, true),
+    design(4, 10, 307, 90, kForm4Fields, true),   design(5, 226, 13, 135, kForm5Fields, true),
+    design(6, 191, 102, 110, kForm6Fields, true),
 };
 
 constexpr std::array kDialogNames{"Form2", "Form3", "Form4", "Form5", "Form6"};
@@ -109,18 +105,26 @@ constexpr std::array kEditNames{"Edit1", "Edit2", "Edit3", "Edit4"};
 constexpr Font kLabelFont{kFontPixels, FontStyle::Bold};
 constexpr Font kOwnEditFont{kFontPixels, FontStyle::Regular};
 
-std::vector<ControlRow> frameControls(const DialogDesign& design) {
+std::vector<ControlRow> frameControls(const DialogDesign& design, texts::Language language) {
+  const tankcalc::DialogRecord& record = tankcalc::dialogRecord(design.form);
+  if (record.fields.size() != design.fields.size()) {
+    throw std::logic_error("Form" + std::to_string(design.form) +
+                           ": the layout places another number of fields than the dialog has");
+  }
+  const auto text = [language](texts::TextId id) { return texts::text(id, language).data(); };
   const int fields = static_cast<int>(design.fields.size());
   const int firstEditTab = design.buttonFirstInTabOrder ? 1 : 0;
   std::vector<ControlRow> controls;
   for (int i = 0; i < fields; ++i) {
-    const DialogField& field = design.fields[static_cast<std::size_t>(i)];
+    const FieldPlace& field = design.fields[static_cast<std::size_t>(i)];
+    const char* promptText = text(record.fields[static_cast<std::size_t>(i)].prompt);
+    const char* unitText = text(record.fields[static_cast<std::size_t>(i)].unit);
     const char* editName = kEditNames.at(static_cast<std::size_t>(i));
     const int top = kRowTop + kRowPitch * i;
     controls.push_back({.name = field.promptName,
                         .kind = ControlKind::Label,
                         .place = {kPromptLeft, top, field.promptWidth, kLabelHeight},
-                        .text = field.promptText,
+                        .text = promptText,
                         .font = kLabelFont,
                         .colour = Colour::Black});
     // A screen reader names each field by its prompt.
@@ -131,12 +135,12 @@ std::vector<ControlRow> frameControls(const DialogDesign& design) {
                         .font = field.editHasOwnFont ? kOwnEditFont : Font{},
                         .colour = field.editHasOwnFont ? Colour::Black : Colour::WindowText,
                         .tabOrder = firstEditTab + i,
-                        .accessibleName = field.promptText,
+                        .accessibleName = promptText,
                         .autoSelect = true});
     controls.push_back({.name = field.unitName,
                         .kind = ControlKind::Label,
                         .place = {kUnitLeft, top, field.unitWidth, kLabelHeight},
-                        .text = field.unitText,
+                        .text = unitText,
                         .font = kLabelFont,
                         .colour = Colour::Black});
   }
@@ -144,49 +148,53 @@ std::vector<ControlRow> frameControls(const DialogDesign& design) {
       {.name = "Button1",
        .kind = ControlKind::Button,
        .place = {kButtonLeft, kRowTop + kRowPitch * fields, kButtonWidth, kButtonHeight},
-       .text = tankcalc::invitationCaption(design.form),
+       .text = text(record.invitation),
        .tabOrder = design.buttonFirstInTabOrder ? 0 : fields});
   return controls;
 }
 
-// The tables, made once from the designs and kept for the program's lifetime.
+// The tables of one language, made from the designs when first asked for and kept for
+// the program's lifetime.
 struct DialogTables {
   std::array<std::vector<ControlRow>, kDialogs.size()> controls;
   std::array<WindowLayout, kDialogs.size()> windows;
 
-  DialogTables() : windows{} {
+  explicit DialogTables(texts::Language language) : windows{} {
     for (std::size_t i = 0; i < kDialogs.size(); ++i) {
       const DialogDesign& design = kDialogs[i];
-      controls[i] = frameControls(design);
-      windows[i] = {.name = kDialogNames.at(i),
-                    .caption = design.caption,
-                    .position = WindowPosition::Designed,
-                    .left = design.left,
-                    .top = design.top,
-                    .width = kClientWidth,
-                    .height = design.clientHeight,
-                    .fixedSize = true,
-                    .fontPixels = kFontPixels,
-                    .colours = WindowColours::Light,
-                    // The first control of the tab order.
-                    .activeControl = design.buttonFirstInTabOrder ? "Button1" : "Edit1",
-                    .controls = controls[i]};
+      controls[i] = frameControls(design, language);
+      windows[i] = {
+          .name = kDialogNames.at(i),
+          .caption = texts::text(tankcalc::dialogRecord(design.form).caption, language).data(),
+          .position = WindowPosition::Designed,
+          .left = design.left,
+          .top = design.top,
+          .width = kClientWidth,
+          .height = design.clientHeight,
+          .fixedSize = true,
+          .fontPixels = kFontPixels,
+          .colours = WindowColours::Light,
+          // The first control of the tab order.
+          .activeControl = design.buttonFirstInTabOrder ? "Button1" : "Edit1",
+          .controls = controls[i]};
     }
   }
 };
 
-const DialogTables& tables() {
-  static const DialogTables made;
-  return made;
+const DialogTables& tables(texts::Language language) {
+  static std::array<std::unique_ptr<const DialogTables>, texts::kLanguages.size()> made;
+  auto& tables = made.at(static_cast<std::size_t>(language));
+  if (!tables) tables = std::make_unique<const DialogTables>(language);
+  return *tables;
 }
 
 }  // namespace
 
-std::span<const WindowLayout> dialogs() { return tables().windows; }
+std::span<const WindowLayout> dialogs(texts::Language language) { return tables(language).windows; }
 
-const WindowLayout& dialog(int form) {
+const WindowLayout& dialog(int form, texts::Language language) {
   for (std::size_t i = 0; i < kDialogs.size(); ++i) {
-    if (kDialogs[i].form == form) return tables().windows[i];
+    if (kDialogs[i].form == form) return tables(language).windows[i];
   }
   throw std::out_of_range("no dialog Form" + std::to_string(form));
 }

@@ -1,4 +1,6 @@
 #include <array>
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "tankcalc/layout/Windows.h"
@@ -10,34 +12,19 @@ using namespace ::layout;
 using enum ControlKind;
 using enum Colour;
 
-// The four lines of Memo1. The last is ninety blanks, then the signature.
-constexpr std::string_view kMemoHead =
-    "     Эта короткая программа предназначена для облегчения жизни\n"
-    "радиолюбителям-конструкторам и не только. Она предоставляет\n"
-    "ряд подпрограмм для расчета параметров контуров.\n";
+// The four lines of Memo1: the catalogue's three, then ninety blanks and the signature.
 constexpr std::size_t kSignatureIndent = 90;
 constexpr std::string_view kSignature = "/K.Zarvoth/";
 
-constexpr auto kMemoText = [] {
-  std::array<char, kMemoHead.size() + kSignatureIndent + kSignature.size() + 1> text{};
-  std::size_t at = 0;
-  for (char c : kMemoHead) text[at++] = c;
-  for (std::size_t i = 0; i < kSignatureIndent; ++i) text[at++] = ' ';
-  for (char c : kSignature) text[at++] = c;
-  text[at] = '\0';
+std::string memoText(texts::Language language) {
+  std::string text(texts::text(texts::TextId::tankcalc_form1_memo1, language));
+  text.append(kSignatureIndent, ' ');
+  text.append(kSignature);
   return text;
-}();
+}
 
 constexpr Font kFont12{12, FontStyle::Regular};
 constexpr Font kExitFont{16, FontStyle::Bold};
-
-constexpr const char* kInductanceHint = "Расчет индуктивности при известной частоте и емкости";
-constexpr const char* kCapacitanceHint = "Расчет емкости при известной индуктивности и частоты";
-constexpr const char* kFrequencyHint =
-    "Расчет собственного резонанса контура по емкости и индуктивности";
-constexpr const char* kTurnsHint = "Число витков катушки при известной индуктивности";
-constexpr const char* kCoilHint = "Индуктивность катушки при известных намоточных данных";
-constexpr const char* kExitHint = "Завершение работы с программой";
 
 constexpr const char* kCoilGlyph = "tankcalc/glyph-inductance.png";
 constexpr const char* kCapacitorGlyph = "tankcalc/glyph-capacitance.png";
@@ -90,32 +77,63 @@ constexpr ControlRow image(const char* name, const char* parent, Place place, co
           .picture = picture};
 }
 
+// The main window's texts in one language.
+struct MainWindowTexts {
+  explicit MainWindowTexts(texts::Language language)
+      : language(language), memo(memoText(language)) {}
+  const char* operator()(texts::TextId id) const { return texts::text(id, language).data(); }
+  texts::Language language;
+  std::string memo;
+};
+
 // In declaration order, as the window creates them.
-constexpr auto kForm1 = std::to_array<ControlRow>({
-    panel("Panel1", "", {9, 9, 352, 228}, "Выберите вид вычисления", 0),
-    calcButton("SpeedButton1", 9, "Индуктивность", Blue, kInductanceHint, kCoilGlyph),
-    calcButton("SpeedButton2", 45, "     Емкость       ", Blue, kCapacitanceHint, kCapacitorGlyph),
-    calcButton("SpeedButton3", 81, "     Частота       ", Blue, kFrequencyHint, kSineGlyph),
-    calcButton("SpeedButton4", 117, "Число витков", Green, kTurnsHint),
-    speedButton("SpeedButton10", {9, 189, 328, 30}, "Выход", kExitFont, Maroon, kExitHint),
-    memo("Memo1", {9, 243, 352, 62}, kMemoText.data(), 1),
-    calcButton("SpeedButton5", 153, "Индуктивность", Green, kCoilHint),
-    panel("Panel2", "Panel1", {144, 33, 193, 128}, "", -1),
-    image("Image1", "Panel2", {0, 0, 188, 126}, "А это, собственно, я...", kAuthorPicture),
-});
+std::array<ControlRow, 10> form1Controls(const MainWindowTexts& t) {
+  using enum texts::TextId;
+  return {{
+      panel("Panel1", "", {9, 9, 352, 228}, t(tankcalc_form1_panel1_hint), 0),
+      calcButton("SpeedButton1", 9, t(tankcalc_form1_speedButton1), Blue,
+                 t(tankcalc_form1_speedButton1_hint), kCoilGlyph),
+      calcButton("SpeedButton2", 45, t(tankcalc_form1_speedButton2), Blue,
+                 t(tankcalc_form1_speedButton2_hint), kCapacitorGlyph),
+      calcButton("SpeedButton3", 81, t(tankcalc_form1_speedButton3), Blue,
+                 t(tankcalc_form1_speedButton3_hint), kSineGlyph),
+      calcButton("SpeedButton4", 117, t(tankcalc_form1_speedButton4), Green,
+                 t(tankcalc_form1_speedButton4_hint)),
+      speedButton("SpeedButton10", {9, 189, 328, 30}, t(tankcalc_form1_speedButton10), kExitFont,
+                  Maroon, t(tankcalc_form1_speedButton10_hint)),
+      memo("Memo1", {9, 243, 352, 62}, t.memo.c_str(), 1),
+      calcButton("SpeedButton5", 153, t(tankcalc_form1_speedButton5), Green,
+                 t(tankcalc_form1_speedButton5_hint)),
+      panel("Panel2", "Panel1", {144, 33, 193, 128}, "", -1),
+      image("Image1", "Panel2", {0, 0, 188, 126}, t(tankcalc_form1_image1_hint), kAuthorPicture),
+  }};
+}
+
+// Form1 in one language, made when first asked for and kept for the program's lifetime.
+struct MainWindowTable {
+  explicit MainWindowTable(texts::Language language)
+      : texts(language),
+        controls(form1Controls(texts)),
+        window{.name = "Form1",
+               .caption = texts(texts::TextId::tankcalc_form1_caption),
+               .width = 370,
+               .height = 313,
+               .fixedSize = true,
+               .fontPixels = 12,
+               .colours = WindowColours::Light,
+               .controls = controls} {}
+  MainWindowTexts texts;
+  std::array<ControlRow, 10> controls;
+  WindowLayout window;
+};
 
 }  // namespace
 
-const WindowLayout& mainWindow() {
-  static const WindowLayout form1{.name = "Form1",
-                                  .caption = "/K.Zarvoth/ Расчет контуров",
-                                  .width = 370,
-                                  .height = 313,
-                                  .fixedSize = true,
-                                  .fontPixels = 12,
-                                  .colours = WindowColours::Light,
-                                  .controls = kForm1};
-  return form1;
+const WindowLayout& mainWindow(texts::Language language) {
+  static std::array<std::unique_ptr<const MainWindowTable>, texts::kLanguages.size()> made;
+  auto& table = made.at(static_cast<std::size_t>(language));
+  if (!table) table = std::make_unique<const MainWindowTable>(language);
+  return table->window;
 }
 
 }  // namespace tankcalc::layout

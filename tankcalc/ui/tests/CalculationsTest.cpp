@@ -10,7 +10,11 @@
 #include "ProgramWindows.h"
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
+#include "windowkit/testing/InLanguage.h"
 #include "windowkit/testing/RecordingBoxes.h"
+
+using windowkit::testing::inLanguage;
 
 using namespace tankcalc::ui;
 
@@ -44,7 +48,9 @@ class CalculationsTest : public QObject {
   void click(int form) { QTest::mouseClick(button1(form), Qt::LeftButton); }
 
  private slots:
-  void initTestCase() { windowkit::setUpApplication(tankcalc::layout::identity()); }
+  void initTestCase() {
+    windowkit::setUpApplication(tankcalc::layout::identity(windowkit::applicationLanguage()));
+  }
   void init() {
     boxes_ = std::make_unique<windowkit::testing::RecordingBoxes>();
     windows_ = std::make_unique<ProgramWindows>(*boxes_);
@@ -62,7 +68,8 @@ class CalculationsTest : public QObject {
     // longest caption, to show that it fits the button.
     QTest::newRow("Form3, cut to 70")
         << 3 << QStringList{"1e-10", "2.2e-9"}
-        << "Значение емкости: 1151377086843830192000000000000000000.00000 нанофара";
+        << inLanguage("Значение емкости: 1151377086843830192000000000000000000.00000 нанофара",
+                      "Capacitance: 1151377086843830192000000000000000000.00000 nF");
   }
   void workedExample() {
     QFETCH(int, form);
@@ -91,7 +98,7 @@ class CalculationsTest : public QObject {
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("error");
-    const QString invalid = "Введено неверное значение !";
+    const QString invalid = inLanguage("Введено неверное значение !", "Invalid value entered!");
     const QString overflow = "Floating point overflow.";
     // Bad input and each failure kind once; every case is in the replay scenario.
     QTest::newRow("Form2 initial zeros")

@@ -12,8 +12,10 @@
 #include <memory>
 
 #include "ProgramWindows.h"
+#include "tankcalc/Dialogs.h"
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
 #include "windowkit/testing/RecordingBoxes.h"
 
 using namespace tankcalc::ui;
@@ -71,7 +73,7 @@ class ContrastTest : public QObject {
  private slots:
   void initTestCase() {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    windowkit::setUpApplication(tankcalc::layout::identity());
+    windowkit::setUpApplication(tankcalc::layout::identity(windowkit::applicationLanguage()));
   }
 
   void everyTextReadsUnderTheDesktopPalette_data() {
@@ -84,7 +86,8 @@ class ContrastTest : public QObject {
     QApplication::setPalette(desktop);
     ProgramWindows windows(boxes_);
     QList<QWidget*> all{&windows.Form1};
-    for (int form = 2; form <= 6; ++form) all << &windows.dialog(form);
+    for (int form = tankcalc::kFirstDialog; form <= tankcalc::kLastDialog; ++form)
+      all << &windows.dialog(form);
     QStringList measured;
     for (QWidget* window : all) {
       window->show();

@@ -12,10 +12,15 @@
 
 #include "ProgramWindows.h"
 #include "SpeedButtonKeys.h"
+#include "tankcalc/Dialogs.h"
 #include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
+#include "windowkit/testing/InLanguage.h"
 #include "windowkit/testing/RecordingBoxes.h"
+
+using windowkit::testing::inLanguage;
 
 using namespace tankcalc::ui;
 
@@ -67,7 +72,9 @@ class KeyboardTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { windowkit::setUpApplication(tankcalc::layout::identity()); }
+  void initTestCase() {
+    windowkit::setUpApplication(tankcalc::layout::identity(windowkit::applicationLanguage()));
+  }
   void init() {
     boxes_ = std::make_unique<windowkit::testing::RecordingBoxes>();
     windows_ = std::make_unique<ProgramWindows>(*boxes_);
@@ -87,20 +94,21 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("caption");
     const QStringList form2{"1000", "100"};
-    const QString inductance = "Значение индуктивности: 253.30296 микрогенри";
+    const QString inductance =
+        inLanguage("Значение индуктивности: 253.30296 микрогенри", "Inductance: 253.30296 µH");
     QTest::newRow("Form2 Return in Edit2") << 2 << form2 << 2 << int(Qt::Key_Return) << inductance;
     QTest::newRow("Form2 Enter in Edit1") << 2 << form2 << 1 << int(Qt::Key_Enter) << inductance;
     QTest::newRow("Form2 Return on Button1")
         << 2 << form2 << 0 << int(Qt::Key_Return) << inductance;
     QTest::newRow("Form4 Return in Edit1")
         << 4 << QStringList{"1", "100"} << 1 << int(Qt::Key_Return)
-        << "Значение частоты: 503.29212 килогерц";
+        << inLanguage("Значение частоты: 503.29212 килогерц", "Frequency: 503.29212 kHz");
     QTest::newRow("Form5 Enter on Button1")
         << 5 << QStringList{"10", "10", "0.5", "1"} << 0 << int(Qt::Key_Enter)
-        << "Количество витков катушки: 104.21132";
+        << inLanguage("Количество витков катушки: 104.21132", "Number of turns: 104.21132");
     QTest::newRow("Form6 Return in Edit3")
         << 6 << QStringList{"2", "3.5", "12"} << 3 << int(Qt::Key_Return)
-        << "Индуктивность катушки: 0.49831 микрогенри";
+        << inLanguage("Индуктивность катушки: 0.49831 микрогенри", "Coil inductance: 0.49831 µH");
   }
   void returnRunsButton1() {
     QFETCH(int, form);
@@ -126,8 +134,10 @@ class KeyboardTest : public QObject {
     activate(&dialog(3));
     fill(3, {"1,5", "100"});
     QTest::keyClick(edit(3, 2), Qt::Key_Return);
-    QCOMPARE(boxes_->messages, QStringList{"Введено неверное значение !"});
-    QCOMPARE(button1(3)->text(), QStringLiteral("Нажмите сюда для выполнения рассчета"));
+    QCOMPARE(boxes_->messages,
+             QStringList{inLanguage("Введено неверное значение !", "Invalid value entered!")});
+    QCOMPARE(button1(3)->text(),
+             inLanguage("Нажмите сюда для выполнения рассчета", "Click here to calculate"));
   }
 
   void escapeHidesTheDialogAndKeepsItsTexts_data() {
@@ -156,7 +166,8 @@ class KeyboardTest : public QObject {
     QTest::addColumn<int>("focus");  // 0 for Button1
     QTest::addColumn<bool>("select");
     QTest::addColumn<QString>("copied");
-    const QString result = "Значение индуктивности: 253.30296 микрогенри";
+    const QString result =
+        inLanguage("Значение индуктивности: 253.30296 микрогенри", "Inductance: 253.30296 µH");
     QTest::newRow("Button1") << 0 << false << result;
     QTest::newRow("field without a selection") << 2 << false << result;
     QTest::newRow("field with a selection") << 1 << true << "1000";
@@ -185,11 +196,11 @@ class KeyboardTest : public QObject {
     QCOMPARE(button->contextMenuPolicy(), Qt::ActionsContextMenu);
     QStringList entries;
     for (QAction* action : button->actions()) entries << action->text();
-    QCOMPARE(entries, QStringList{"Копировать"});
+    QCOMPARE(entries, QStringList{inLanguage("Копировать", "Copy")});
     QGuiApplication::clipboard()->setText("before");
     button->actions().front()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             QStringLiteral("Нажмите для выполнения расчета"));
+             inLanguage("Нажмите для выполнения расчета", "Click to calculate"));
   }
 
   void speedButtonKeysToggleTheirDialogs_data() {
@@ -207,7 +218,8 @@ class KeyboardTest : public QObject {
     QTest::keyClick(&windows_->Form1, static_cast<Qt::Key>(key), Qt::ControlModifier);
     // The key presses the button visibly, which clicks it a moment later.
     QTRY_VERIFY(dialog(form).isVisible());
-    for (int other = 2; other <= 6; ++other) QCOMPARE(dialog(other).isVisible(), other == form);
+    for (int other = tankcalc::kFirstDialog; other <= tankcalc::kLastDialog; ++other)
+      QCOMPARE(dialog(other).isVisible(), other == form);
     activate(&windows_->Form1);
     QTest::keyClick(&windows_->Form1, static_cast<Qt::Key>(key), Qt::ControlModifier);
     QTRY_VERIFY(dialog(form).isHidden());
@@ -223,7 +235,7 @@ class KeyboardTest : public QObject {
 
   // The dialogs are owned by the main window: transient for it, one task-bar entry.
   void dialogsAreOwnedByTheMainWindow() {
-    for (int form = 2; form <= 6; ++form) {
+    for (int form = tankcalc::kFirstDialog; form <= tankcalc::kLastDialog; ++form) {
       CalcDialog& window = dialog(form);
       QCOMPARE(window.windowType(), Qt::Dialog);
       window.show();
@@ -244,13 +256,15 @@ class KeyboardTest : public QObject {
     fill(2, {"1000", "100"});
     edit(2, 2)->setFocus();
     QTest::keyClick(edit(2, 2), Qt::Key_Return);
-    const QString first = "Значение индуктивности: 253.30296 микрогенри";
+    const QString first =
+        inLanguage("Значение индуктивности: 253.30296 микрогенри", "Inductance: 253.30296 µH");
     QCOMPARE(recorder.notifications, QStringList{first});
     QCOMPARE(QApplication::focusWidget(), edit(2, 2));
 
     fill(2, {"2000", "100"});
     QTest::mouseClick(button1(2), Qt::LeftButton);
-    const QString second = "Значение индуктивности: 63.32574 микрогенри";
+    const QString second =
+        inLanguage("Значение индуктивности: 63.32574 микрогенри", "Inductance: 63.32574 µH");
     QCOMPARE(recorder.notifications, (QStringList{first, second}));
 
     dialog(2).hide();

@@ -7,7 +7,11 @@
 
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
 #include "windowkit/MessageBoxes.h"
+#include "windowkit/testing/InLanguage.h"
+
+using windowkit::testing::inLanguage;
 
 struct SeenBox {
   QString title;
@@ -23,7 +27,9 @@ class MessageBoxesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { windowkit::setUpApplication(tankcalc::layout::identity()); }
+  void initTestCase() {
+    windowkit::setUpApplication(tankcalc::layout::identity(windowkit::applicationLanguage()));
+  }
 
   void boxLooksAsDesignedAndReturnsOnOk_data() {
     QTest::addColumn<bool>("error");
@@ -62,7 +68,7 @@ class MessageBoxesTest : public QObject {
     } else {
       boxes.showMessage(text);
     }
-    QCOMPARE(seen.title, QStringLiteral("Расчеты контуров"));
+    QCOMPARE(seen.title, inLanguage("Расчеты контуров", "LC Circuit Calculator"));
     QCOMPARE(seen.text, text);
     QCOMPARE(static_cast<int>(seen.icon), icon);
     QCOMPARE(seen.buttons, QStringList{"OK"});

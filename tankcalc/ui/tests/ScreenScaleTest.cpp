@@ -7,6 +7,7 @@
 #include "ProgramWindows.h"
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
 #include "windowkit/testing/RecordingBoxes.h"
 #include "windowkit/testing/ScreenScale.h"
 
@@ -20,7 +21,7 @@ class ScreenScaleTest : public QObject {
 
  private slots:
   void initTestCase() {
-    windowkit::setUpApplication(tankcalc::layout::identity());
+    windowkit::setUpApplication(tankcalc::layout::identity(windowkit::applicationLanguage()));
     windows_ = std::make_unique<ProgramWindows>(boxes_);
     windows_->Form1.show();
     QVERIFY(QTest::qWaitForWindowExposed(&windows_->Form1));
@@ -29,7 +30,8 @@ class ScreenScaleTest : public QObject {
 
   void picturesInScreenPixels() {
     windowkit::testing::verifyPicturesAtScreenScale(
-        windows_->Form1, tankcalc::layout::mainWindow().controls, windowkit::PictureLoader());
+        windows_->Form1, tankcalc::layout::mainWindow(windowkit::applicationLanguage()).controls,
+        windowkit::PictureLoader());
   }
 
   void memoFrameWhole() { windowkit::testing::verifyMemoFramesWhole(windows_->Form1); }

@@ -12,6 +12,7 @@
 #include "ProgramWindows.h"
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
 #include "windowkit/MessageBoxes.h"
 #include "windowkit/testing/RecordingBoxes.h"
 
@@ -34,7 +35,7 @@ class TranslationTest : public QObject {
  private slots:
   void initTestCase() {
     QCOMPARE(QLocale().language(), QLocale::Russian);
-    windowkit::setUpApplication(tankcalc::layout::identity());
+    windowkit::setUpApplication(tankcalc::layout::identity(windowkit::applicationLanguage()));
     windows_ = std::make_unique<ProgramWindows>(boxes_);
   }
   void cleanupTestCase() { windows_.reset(); }

@@ -11,11 +11,16 @@
 #include <memory>
 
 #include "ProgramWindows.h"
+#include "tankcalc/Dialogs.h"
 #include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
 #include "windowkit/ApplicationSetup.h"
+#include "windowkit/Language.h"
+#include "windowkit/testing/InLanguage.h"
 #include "windowkit/testing/LayoutChecks.h"
 #include "windowkit/testing/RecordingBoxes.h"
+
+using windowkit::testing::inLanguage;
 
 using namespace tankcalc::ui;
 
@@ -37,7 +42,9 @@ class WindowsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() { windowkit::setUpApplication(tankcalc::layout::identity()); }
+  void initTestCase() {
+    windowkit::setUpApplication(tankcalc::layout::identity(windowkit::applicationLanguage()));
+  }
   void init() {
     boxes_ = std::make_unique<windowkit::testing::RecordingBoxes>();
     windows_ = std::make_unique<ProgramWindows>(*boxes_);
@@ -50,17 +57,20 @@ class WindowsTest : public QObject {
   }
 
   void mainWindowCaptionAndClientSize() {
-    QCOMPARE(windows_->Form1.windowTitle(), QStringLiteral("/K.Zarvoth/ Расчет контуров"));
+    QCOMPARE(windows_->Form1.windowTitle(),
+             inLanguage("/K.Zarvoth/ Расчет контуров", "/K.Zarvoth/ LC circuit calculator"));
     QCOMPARE(windows_->Form1.size(), QSize(370, 313));
     QCOMPARE(windows_->Form1.minimumSize(), windows_->Form1.maximumSize());
     // The window class is the ASCII id of the desktop entry; the title is the
     // program's name for the user, also for a screen reader.
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ru.radiocalc.tankcalc"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("ru.radiocalc.tankcalc"));
-    QCOMPARE(windowkit::applicationTitle(), QStringLiteral("Расчеты контуров"));
+    QCOMPARE(windowkit::applicationTitle(),
+             inLanguage("Расчеты контуров", "LC Circuit Calculator"));
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
     QVERIFY(application);
-    QCOMPARE(application->text(QAccessible::Name), QStringLiteral("Расчеты контуров"));
+    QCOMPARE(application->text(QAccessible::Name),
+             inLanguage("Расчеты контуров", "LC Circuit Calculator"));
   }
 
   // "MS Sans Serif" is not on Linux; its Cyrillic-capable substitute (Debian's
@@ -75,9 +85,11 @@ class WindowsTest : public QObject {
 
   // Each dialog starts hidden, at its designed place (windowsAreBuiltAsTheirTables).
   void dialogsStartHiddenAtTheirPlaces() {
-    for (int form = 2; form <= 6; ++form) QVERIFY(dialog(form)->isHidden());
+    for (int form = tankcalc::kFirstDialog; form <= tankcalc::kLastDialog; ++form)
+      QVERIFY(dialog(form)->isHidden());
     // Two designed places as anchors.
-    QCOMPARE(dialog(2)->windowTitle(), QStringLiteral("Расчет индуктивности"));
+    QCOMPARE(dialog(2)->windowTitle(),
+             inLanguage("Расчет индуктивности", "Inductance calculation"));
     QCOMPARE(dialog(2)->geometry(), QRect(7, 323, 401, 91));
     QCOMPARE(dialog(5)->geometry(), QRect(226, 13, 401, 135));
   }
@@ -94,11 +106,12 @@ class WindowsTest : public QObject {
     QFETCH(QString, button);
     QFETCH(int, form);
     QTest::mouseClick(speedButton(button), Qt::LeftButton);
-    for (int other = 2; other <= 6; ++other) {
+    for (int other = tankcalc::kFirstDialog; other <= tankcalc::kLastDialog; ++other) {
       QCOMPARE(dialog(other)->isVisible(), other == form);
     }
     QTest::mouseClick(speedButton(button), Qt::LeftButton);
-    for (int other = 2; other <= 6; ++other) QVERIFY(dialog(other)->isHidden());
+    for (int other = tankcalc::kFirstDialog; other <= tankcalc::kLastDialog; ++other)
+      QVERIFY(dialog(other)->isHidden());
     QVERIFY(windows_->Form1.isVisible());
   }
 
@@ -107,16 +120,18 @@ class WindowsTest : public QObject {
          {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "SpeedButton5"}) {
       QTest::mouseClick(speedButton(QString::fromLatin1(name)), Qt::LeftButton);
     }
-    for (int form = 2; form <= 6; ++form) QVERIFY(dialog(form)->isVisible());
+    for (int form = tankcalc::kFirstDialog; form <= tankcalc::kLastDialog; ++form)
+      QVERIFY(dialog(form)->isVisible());
     // Each button still toggles only its own dialog.
     QTest::mouseClick(speedButton("SpeedButton3"), Qt::LeftButton);
-    for (int form = 2; form <= 6; ++form) QCOMPARE(dialog(form)->isVisible(), form != 4);
+    for (int form = tankcalc::kFirstDialog; form <= tankcalc::kLastDialog; ++form)
+      QCOMPARE(dialog(form)->isVisible(), form != 4);
   }
 
   void theTwoInductanceButtonsOpenDifferentDialogs() {
     QPushButton* blue = speedButton("SpeedButton1");
     QPushButton* green = speedButton("SpeedButton5");
-    QCOMPARE(blue->text(), QStringLiteral("Индуктивность"));
+    QCOMPARE(blue->text(), inLanguage("Индуктивность", "Inductance"));
     QCOMPARE(green->text(), blue->text());
     QTest::mouseClick(blue, Qt::LeftButton);
     QVERIFY(dialog(2)->isVisible());
@@ -164,7 +179,8 @@ class WindowsTest : public QObject {
     QFETCH(bool, exitButton);
     QFETCH(bool, dialogsOpen);
     if (dialogsOpen) {
-      for (int form = 2; form <= 6; ++form) dialog(form)->show();
+      for (int form = tankcalc::kFirstDialog; form <= tankcalc::kLastDialog; ++form)
+        dialog(form)->show();
     }
     QTimer::singleShot(0, [&] {
       if (exitButton) {
@@ -187,7 +203,8 @@ class WindowsTest : public QObject {
     edit2->setText("100");
     QTest::mouseClick(button1, Qt::LeftButton);
     const QString result = button1->text();
-    QCOMPARE(result, QStringLiteral("Значение индуктивности: 253.30296 микрогенри"));
+    QCOMPARE(result, inLanguage("Значение индуктивности: 253.30296 микрогенри",
+                                "Inductance: 253.30296 µH"));
     QTest::mouseClick(speedButton("SpeedButton1"), Qt::LeftButton);
     QVERIFY(form2.isHidden());
     QTest::mouseClick(speedButton("SpeedButton1"), Qt::LeftButton);
@@ -225,7 +242,7 @@ class WindowsTest : public QObject {
 
   // Every control shows what its row of the layout table says.
   void windowsAreBuiltAsTheirTables() {
-    const auto tables = tankcalc::layout::windows();
+    const auto tables = tankcalc::layout::windows(windowkit::applicationLanguage());
     for (std::size_t i = 0; i < tables.size(); ++i) {
       const QStringList faults = windowkit::testing::differencesFromLayout(*window(i), tables[i]);
       QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
@@ -234,7 +251,7 @@ class WindowsTest : public QObject {
 
   // Shown, no text is cut and no control reaches outside its parent.
   void textsFitAndControlsStayInsideTheirParents() {
-    const auto tables = tankcalc::layout::windows();
+    const auto tables = tankcalc::layout::windows(windowkit::applicationLanguage());
     for (std::size_t i = 0; i < tables.size(); ++i) {
       window(i)->show();
       QVERIFY(QTest::qWaitForWindowExposed(window(i)));
@@ -266,9 +283,10 @@ class WindowsTest : public QObject {
 
   void mainWindowTextsAndColours() {
     QPushButton* inductance = speedButton("SpeedButton1");
-    QCOMPARE(inductance->text(), QStringLiteral("Индуктивность"));
+    QCOMPARE(inductance->text(), inLanguage("Индуктивность", "Inductance"));
     QCOMPARE(inductance->toolTip(),
-             QStringLiteral("Расчет индуктивности при известной частоте и емкости (Ctrl+1)"));
+             inLanguage("Расчет индуктивности при известной частоте и емкости (Ctrl+1)",
+                        "Inductance from a known frequency and capacitance (Ctrl+1)"));
     QCOMPARE(inductance->palette().color(QPalette::ButtonText), QColor(0, 0, 255));
     QPushButton* exit = speedButton("SpeedButton10");
     QCOMPARE(exit->font().pixelSize(), 16);
@@ -282,7 +300,7 @@ class WindowsTest : public QObject {
     QTest::addColumn<int>("form");
     QTest::addColumn<QString>("focused");
     QTest::newRow("Form2") << 2 << "Edit1";
-    for (int form = 3; form <= 6; ++form) {
+    for (int form = 3; form <= tankcalc::kLastDialog; ++form) {
       QTest::newRow(qPrintable(QStringLiteral("Form%1").arg(form))) << form << "Button1";
     }
   }
@@ -302,7 +320,8 @@ class WindowsTest : public QObject {
     const QStringList lines = memo()->toPlainText().split('\n');
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0],
-             QStringLiteral("     Эта короткая программа предназначена для облегчения жизни"));
+             inLanguage("     Эта короткая программа предназначена для облегчения жизни",
+                        "     This small program is meant to make life easier for radio"));
     QCOMPARE(lines[3], QString(90, ' ') + QStringLiteral("/K.Zarvoth/"));
     QVERIFY(memo()->isReadOnly());
     QCOMPARE(memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);

@@ -9,6 +9,8 @@
 
 #include "extended/Extended.h"
 
+#include "texts/Texts.h"
+
 namespace coresizer {
 
 // A text that ParseNumber refuses; carries the text and the error box message.
@@ -18,11 +20,11 @@ class ConversionFailure : public std::runtime_error {
  public:
   explicit ConversionFailure(std::string text);
   const std::string& text() const { return text_; }
-  const std::string& message() const { return message_; }
+  // "'TEXT' is not a valid floating point value", in `language`.
+  std::string message(texts::Language language = texts::Language::Russian) const;
 
  private:
   std::string text_;
-  std::string message_;
 };
 
 // Spaces, a sign, digits with at most one separator, an optional exponent,

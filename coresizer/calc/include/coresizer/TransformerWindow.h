@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "texts/Texts.h"
+
 namespace coresizer {
 
 // Edit1..Edit26 by the quantity each shows (the members of DesignState).
@@ -48,6 +50,9 @@ inline constexpr std::string_view kPrimaryVoltageText = "220";
 class TransformerWindow {
  public:
   virtual ~TransformerWindow() = default;
+  // The language of the texts the handlers show. Russian, the designed language, unless
+  // the front end speaks another (the replay twins and their tests stay Russian).
+  virtual texts::Language language() const { return texts::Language::Russian; }
   // Text of EditN (1..kFieldCount), UTF-8.
   virtual std::string fieldText(int edit) const = 0;
   // Sets the text of EditN; the program's own writes run no key or exit handler.

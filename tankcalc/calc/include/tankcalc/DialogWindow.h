@@ -4,11 +4,16 @@
 
 #include <string>
 
+#include "texts/Texts.h"
+
 namespace tankcalc {
 
 class DialogWindow {
  public:
   virtual ~DialogWindow() = default;
+  // The language of the texts the click shows. Russian, the designed language, unless
+  // the front end speaks another (the replay twins and their tests stay Russian).
+  virtual texts::Language language() const { return texts::Language::Russian; }
   // Current text of EditN (1-based), UTF-8.
   virtual std::string editText(int edit) const = 0;
   // Sets the caption of Button1.
