@@ -359,37 +359,42 @@ class Postures(unittest.TestCase):
             "  .filter((u) => u.getClientRects().length).length"), 0)
 
     def test_the_memo_text_flows_in_the_width_of_a_phone(self):
-        # Every line of a paragraph but its last reaches near the memo's right
-        # edge; the signature stands at the right end.
+        # Every line of the text but the paragraph's last reaches near the memo's
+        # right edge, and the signature, the last line, ends at the right end.
         lines = """
         const memo = document.getElementById('Form1-Memo1');
         const style = getComputedStyle(memo);
-        const end = memo.getBoundingClientRect().right - parseFloat(style.paddingRight)
-          - parseFloat(style.borderRightWidth);
-        const start = memo.getBoundingClientRect().left + parseFloat(style.paddingLeft);
-        return Array.from(memo.querySelectorAll('.memo-paragraph')).map((paragraph) => {
+        const box = memo.getBoundingClientRect();
+        const start = box.left + parseFloat(style.borderLeftWidth) + parseFloat(style.paddingLeft);
+        const end = box.right - parseFloat(style.borderRightWidth) - parseFloat(style.paddingRight);
+        const walker = document.createTreeWalker(memo, NodeFilter.SHOW_TEXT);
+        const rects = [];
+        while (walker.nextNode()) {
           const range = document.createRange();
-          range.selectNodeContents(paragraph);
-          const rights = new Map();
-          for (const r of range.getClientRects()) {
-            if (r.width < 1) continue;
-            const top = Math.round(r.top);
-            rights.set(top, Math.max(rights.get(top) || 0, r.right));
-          }
-          return Array.from(rights.values()).map((right) => (right - start) / (end - start));
-        });
+          range.selectNodeContents(walker.currentNode);
+          rects.push(...range.getClientRects());
+        }
+        const lines = new Map();
+        for (const r of rects) {
+          if (r.width < 1) continue;
+          const top = Math.round(r.top);
+          const [left, right] = lines.get(top) || [Infinity, -Infinity];
+          lines.set(top, [Math.min(left, r.left), Math.max(right, r.right)]);
+        }
+        return Array.from(lines.entries()).sort((a, b) => a[0] - b[0])
+          .map(([, [left, right]]) => [(left - start) / (end - start), (right - start) / (end - start)]);
         """
         for width, height in ((390, 844), (360, 640), (320, 568), (844, 390)):
             with self.subTest(size=f"{width}x{height}"):
                 self.screen(width, height)
                 self.page.load("tankcalc.html")
-                text, signature = self.page.js(lines)
+                *text, signature = self.page.js(lines)
                 self.assertGreater(len(text), 1)
-                for filled in text[:-1]:
-                    self.assertGreater(filled, 0.75, f"a ragged line: {text}")
-                self.assertEqual(len(signature), 1)
-                self.assertAlmostEqual(signature[0], 1, delta=0.02)
-
+                for left, right in text[:-1]:
+                    self.assertGreater(right, 0.75, f"a ragged line: {text}")
+                # The signature alone on its line, at the right end.
+                self.assertGreater(signature[0], 0.5, signature)
+                self.assertAlmostEqual(signature[1], 1, delta=0.02)
 
 if __name__ == "__main__":
     unittest.main()
