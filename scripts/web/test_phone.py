@@ -206,6 +206,28 @@ return [box.top, box.bottom, window.innerHeight];
 """
 
 
+class LayoutByWindowSize(unittest.TestCase):
+    """The browser's own pointer (a mouse here) and windows of many sizes: in
+    WebKit too, where no phone can be emulated."""
+
+    def test_exactly_one_layout_applies_at_every_window_size(self):
+        page = session.desktop()
+        self.addCleanup(page.driver.set_window_rect, width=1280, height=900)
+        for name in ("tankcalc", "coresizer"):
+            page.driver.set_window_rect(width=1280, height=900)
+            page.load(f"{name}.html")
+            desktop_width = max(600, page.js("return document.getElementById('Desk').offsetWidth") + 16)
+            for width, height in itertools.product((400, 640, 700, 900), (420, 600)):
+                with self.subTest(page=name, size=f"{width}x{height}"):
+                    page.driver.set_window_rect(width=width, height=height)
+                    inner_width, inner_height, coarse = page.js(
+                        "return [innerWidth, innerHeight, matchMedia('(pointer: coarse)').matches]")
+                    sheet, placed, sized, script = page.js(LAYOUT_IN_FORCE)
+                    phone = inner_width < desktop_width or (coarse and inner_height < 500)
+                    self.assertEqual((sheet, placed, sized, script),
+                                     (phone, not phone, phone, "phone" if phone else "desktop"))
+
+
 class Postures(unittest.TestCase):
     """A phone turned, a touch screen of any size, a mouse on a narrow window: a
     browser of its own whose screen the tests change on the open page."""
