@@ -5,7 +5,6 @@ first paint, a title bar scrolls the page, number fields ask for the decimal
 keypad, and taps work; exactly one layout applies at every size, turning the
 phone keeps what the page holds, and the safe area of a notched screen is kept
 clear."""
-import contextlib
 import itertools
 import unittest
 
@@ -17,8 +16,6 @@ from selenium.webdriver.common.keys import Keys
 
 import phone_metrics
 import session
-from browser import chromium
-from pages import PageDriver
 
 WIDTH = 390
 
@@ -189,6 +186,9 @@ return [style.position === 'static', style.zIndex !== 'auto', style.flexBasis !=
         CalcPage.layout()];
 """
 
+# Waits until the page has been drawn anew.
+NEXT_FRAME = "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));"
+
 # What the page holds: every field's text, every button's and label's caption.
 PAGE_TEXTS = """
 return Array.from(document.querySelectorAll('input[type=text], .button, .label, .memo'))
@@ -220,6 +220,8 @@ class LayoutByWindowSize(unittest.TestCase):
             for width, height in itertools.product((400, 640, 700, 900), (420, 600)):
                 with self.subTest(page=name, size=f"{width}x{height}"):
                     page.driver.set_window_rect(width=width, height=height)
+                    # The page script's view follows at the next rendering of the page.
+                    page.driver.execute_async_script(NEXT_FRAME)
                     inner_width, inner_height, coarse = page.js(
                         "return [innerWidth, innerHeight, matchMedia('(pointer: coarse)').matches]")
                     sheet, placed, sized, script = page.js(LAYOUT_IN_FORCE)
@@ -232,21 +234,13 @@ class Postures(unittest.TestCase):
     """A phone turned, a touch screen of any size, a mouse on a narrow window: a
     browser of its own whose screen the tests change on the open page."""
 
-    @classmethod
-    def setUpClass(cls):
-        session.require_chromium()
-        cls.stack = contextlib.ExitStack()
-        cls.page = PageDriver(cls.stack.enter_context(chromium(1280, 900)), session.base_url())
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.stack.close()
+    def setUp(self):
+        self.page = session.emulated()
 
     def screen(self, width, height, touch=True):
         phone_metrics.emulate_screen(self.page.driver, width, height, touch)
         # The new layout is drawn in the next frame.
-        self.page.driver.execute_async_script(
-            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done));")
+        self.page.driver.execute_async_script(NEXT_FRAME)
 
     def desktop_width(self, name):
         """The narrowest viewport that takes the desktop: the desk and the page's margins."""
