@@ -50,9 +50,8 @@
     makeRoomFor(notice);
   }
 
-  // The page ends in room for the notice, as high as the notice stands from the
-  // bottom of the screen, so that no control has to stay under it (page.css);
-  // the room follows the notice when its lines wrap anew (the phone turned).
+  // The page ends in room for the notice (page.css), so that no control has to
+  // stay under it; the room follows the notice when it wraps anew.
   function makeRoomFor(notice) {
     const root = document.documentElement;
     const measure = () => {
