@@ -33,9 +33,11 @@ ICON_SIZES = (16, 32, 48, 64, 128, 256)
 # maskable one, which a phone's launcher crops to its own shape (a circle, a squircle).
 WEB_APP_ICON_SIZES = (192, 512)
 MASKABLE_ICON_SIZE = 512
-# A maskable icon is shown cropped to the circle of 80 % of its width round its middle; the
-# drawing, square, fills 60 % of the width, so that its corners stay inside that circle.
-MASKABLE_DRAWING_SHARE = 0.6
+# A maskable icon is shown cropped to the circle of 80 % of its width round its middle (the
+# safe circle). The drawing is centred on the smallest circle round it, which is made this share
+# of the safe circle: inside it, with room for the smoothed edges, and as large as it can be.
+MASKABLE_SAFE_SHARE = 0.8
+MASKABLE_DRAWING_REACH = 0.96
 
 # The scalable icon is the drawing at this size, where every shape is in proportion (the
 # smaller ones round their strokes to whole pixels).
@@ -113,18 +115,49 @@ def write_window_icon(entries, program):
         rgba.save(_path(program, f"window-icon-{width}.png"))
 
 
-def write_web_app_icons(icon, background, program):
+def enclosing_circle(image):
+    """Centre and radius of (nearly) the smallest circle round the drawn pixels of an RGBA
+    picture: Badoiu and Clarkson's steps towards the farthest point, over the pixels that
+    end a row (the others lie inside)."""
+    alpha = image.getchannel("A").load()
+    width, height = image.size
+    points = []
+    for y in range(height):
+        xs = [x for x in range(width) if alpha[x, y]]
+        if xs:
+            points += [(xs[0], y), (xs[0] + 1, y + 1), (xs[-1] + 1, y), (xs[-1] + 1, y + 1),
+                       (xs[0], y + 1), (xs[-1], y)]
+    cx, cy = points[0]
+    for step in range(1, 1000):
+        fx, fy = max(points, key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
+        cx += (fx - cx) / (step + 1)
+        cy += (fy - cy) / (step + 1)
+    radius = max(((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 for x, y in points)
+    return cx, cy, radius
+
+
+def write_web_app_icons(icon, maskable_icon, background, program):
     """The icons of the installed web app: plain ones on transparency, and the maskable one,
-    the drawing on a square of `background` out to the edges."""
+    `maskable_icon`'s drawing on a square of `background` out to the edges, centred on the
+    circle round it and scaled so that the circle fills the safe circle (less a margin)."""
     for size in WEB_APP_ICON_SIZES:
         render_smooth((size, size), icon(size)).save(
             _path(program, "web-app", f"icon-{size}.png"))
-    drawing_size = round(MASKABLE_ICON_SIZE * MASKABLE_DRAWING_SHARE)
-    drawing = render_smooth((drawing_size, drawing_size), icon(drawing_size))
+    reference = 1024
+    _cx, _cy, radius = enclosing_circle(render_smooth((reference, reference),
+                                                      maskable_icon(reference)))
+    reach = MASKABLE_ICON_SIZE * MASKABLE_SAFE_SHARE / 2 * MASKABLE_DRAWING_REACH
+    drawing_size = round(reference * reach / radius)
+    drawing = render_smooth((drawing_size, drawing_size), maskable_icon(drawing_size))
+    cx, cy, _radius = enclosing_circle(drawing)
     maskable = Image.new("RGBA", (MASKABLE_ICON_SIZE, MASKABLE_ICON_SIZE),
                          tuple(background) + (255,))
-    offset = (MASKABLE_ICON_SIZE - drawing_size) // 2
-    maskable.alpha_composite(drawing, (offset, offset))
+    middle = MASKABLE_ICON_SIZE / 2
+    left, top = round(middle - cx), round(middle - cy)
+    # The drawing may be larger than the icon where its corners are empty: crop it to the icon.
+    box = (max(0, -left), max(0, -top),
+           min(drawing_size, MASKABLE_ICON_SIZE - left), min(drawing_size, MASKABLE_ICON_SIZE - top))
+    maskable.alpha_composite(drawing.crop(box), (max(0, left), max(0, top)))
     maskable.save(_path(program, "web-app", f"icon-maskable-{MASKABLE_ICON_SIZE}.png"))
 
 
@@ -150,7 +183,7 @@ def write_tankcalc():
             _path("tankcalc", "icons", f"{size}x{size}", "tankcalc.png"))
     _write(svg_bytes(SCALABLE_ICON_SIZE, tankcalc_pictures.icon(SCALABLE_ICON_SIZE)),
            "tankcalc", "icons", "scalable", "tankcalc.svg")
-    write_web_app_icons(tankcalc_pictures.icon, TEAL, "tankcalc")
+    write_web_app_icons(tankcalc_pictures.icon, tankcalc_pictures.maskable_icon, TEAL, "tankcalc")
 
 
 def write_coresizer():
@@ -174,7 +207,7 @@ def write_coresizer():
             _path("coresizer", "icons", f"{size}x{size}", "coresizer.png"))
     _write(svg_bytes(SCALABLE_ICON_SIZE, coresizer_pictures.icon(SCALABLE_ICON_SIZE)),
            "coresizer", "icons", "scalable", "coresizer.svg")
-    write_web_app_icons(coresizer_pictures.icon, WHITE, "coresizer")
+    write_web_app_icons(coresizer_pictures.icon, coresizer_pictures.icon, WHITE, "coresizer")
 
 
 if __name__ == "__main__":

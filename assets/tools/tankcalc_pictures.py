@@ -111,6 +111,12 @@ def icon(size):
     return [(NAVY, tile), (TEAL, face), (WHITE, wires), (YELLOW, coil), (YELLOW, plates)]
 
 
+def maskable_icon(size):
+    """The LC tank without its tile, for an icon that a phone's launcher crops to its own
+    shape out of a teal square: the launcher's shape is the tile there."""
+    return icon(size)[2:]
+
+
 # --- The author at his workbench, 188 x 126 --------------------------------------------------
 
 SKIN = (244, 200, 160)

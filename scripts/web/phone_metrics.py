@@ -89,3 +89,23 @@ def measure(page):
 def layout_shift(page):
     """The cumulative layout shift since the page was loaded."""
     return page.driver.execute_async_script(_LAYOUT_SHIFT)
+
+
+def emulate_screen(driver, width, height, touch=True):
+    """The page's screen becomes width x height CSS pixels at three device pixels
+    each, with a touch screen (a coarse pointer) or none; a screen wider than high
+    is a phone held sideways. Changing it on an open page turns the phone."""
+    sideways = width > height
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 3, "mobile": touch,
+        "screenOrientation": {"type": "landscapePrimary" if sideways else "portraitPrimary",
+                              "angle": 90 if sideways else 0},
+    })
+    driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                           {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+
+def emulate_safe_area(driver, top=0, right=0, bottom=0, left=0):
+    """A notch and rounded corners: the insets of the screen's safe area."""
+    driver.execute_cdp_cmd("Emulation.setSafeAreaInsetsOverride",
+                           {"insets": {"top": top, "right": right, "bottom": bottom, "left": left}})

@@ -6,7 +6,10 @@
 web-tankcalc.png: the launcher and the inductance dialog after a calculation;
 web-coresizer.png: the worked example of an E core after the compute button;
 web-phone.png: coresizer on a 390 x 844 phone screen;
-web-phone-tankcalc.png: tankcalc there, with the inductance dialog after a calculation."""
+web-phone-tankcalc.png: tankcalc there, with the inductance dialog after a calculation;
+web-phone-sideways.png, web-phone-tankcalc-sideways.png: the same on the phone held
+sideways (844 x 390)."""
+import contextlib
 import pathlib
 import sys
 
@@ -16,7 +19,10 @@ sys.path.insert(0, str(here))
 from PIL import Image  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
+import phone_metrics  # noqa: E402
 import session  # noqa: E402
+from browser import chromium  # noqa: E402
+from pages import PageDriver  # noqa: E402
 
 
 def tankcalc(page, out):
@@ -44,19 +50,22 @@ def main():
     tankcalc(desktop, out)
     coresizer_example(desktop)
     desktop.element("Form1").screenshot(str(out / "web-coresizer.png"))
-    phone = session.phone()
-    coresizer_example(phone)
-    phone.js("window.scrollTo(0, 0)")
-    phone_shot(phone, out / "web-phone.png")
-    phone.load("tankcalc.html")
-    phone.tap("Form1-SpeedButton1")
-    for field, text in (("Form2-Edit1", "1000"), ("Form2-Edit2", "100")):
-        phone.tap(field)
-        phone.chord(Keys.CONTROL, "a")
-        phone.keys(text)
-    phone.tap("Form2-Button1")
-    phone.js("document.getElementById('Form2').scrollIntoView()")
-    phone_shot(phone, out / "web-phone-tankcalc.png")
+    with contextlib.ExitStack() as stack:
+        phone = PageDriver(stack.enter_context(chromium(1280, 900)), session.base_url())
+        for (width, height), suffix in (((390, 844), ""), ((844, 390), "-sideways")):
+            phone_metrics.emulate_screen(phone.driver, width, height)
+            coresizer_example(phone)
+            phone.js("window.scrollTo(0, 0)")
+            phone_shot(phone, out / f"web-phone{suffix}.png")
+            phone.load("tankcalc.html")
+            phone.tap("Form1-SpeedButton1")
+            for field, text in (("Form2-Edit1", "1000"), ("Form2-Edit2", "100")):
+                phone.tap(field)
+                phone.chord(Keys.CONTROL, "a")
+                phone.keys(text)
+            phone.tap("Form2-Button1")
+            phone.js("document.getElementById('Form2').scrollIntoView()")
+            phone_shot(phone, out / f"web-phone-tankcalc{suffix}.png")
 
 
 def phone_shot(phone, shot):

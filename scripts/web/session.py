@@ -40,6 +40,15 @@ def phone(width=390, height=844):
     return PageDriver(_drivers[key], base_url())
 
 
+def emulated():
+    """A browser of its own whose screen a test sets and changes on the open page
+    (phone_metrics.emulate_screen): a phone turned, a tablet."""
+    require_chromium()
+    if "emulated" not in _drivers:
+        _drivers["emulated"] = _stack.enter_context(chromium(1280, 900))
+    return PageDriver(_drivers["emulated"], base_url())
+
+
 def require_chromium():
     """Skips the calling test outside Chromium: it needs Chromium's DevTools protocol
     (emulated media, clipboard permissions, the console log, phone emulation)."""

@@ -2,6 +2,7 @@
 server after one visit, and a new release offered to the open page without
 losing what is typed, then taking over whole."""
 import json
+import math
 import pathlib
 import shutil
 import subprocess
@@ -13,6 +14,7 @@ from PIL import Image
 from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.support.ui import WebDriverWait
 
+import phone_metrics
 import session
 from browser import chromium, static_server
 from pages import PageDriver
@@ -28,6 +30,50 @@ FETCHED = """
 const [path, done] = arguments;
 fetch(path).then((r) => r.text()).then(done, (e) => done(String(e)));
 """
+
+
+# The notice's text size and its button's width and height.
+NOTICE_SIZES = """
+const notice = document.getElementById('NewRelease');
+const button = document.getElementById('NewRelease-Reload').getBoundingClientRect();
+return [parseFloat(getComputedStyle(notice).fontSize), [button.width, button.height]];
+"""
+# The controls the notice covers, where it stands now.
+UNDER_THE_NOTICE = """
+const notice = document.getElementById('NewRelease').getBoundingClientRect();
+return Array.from(document.querySelectorAll('.desk input, .desk button, .desk .label, .desk .memo'))
+  .filter((e) => e.getClientRects().length && !e.closest('[hidden]'))
+  .filter((e) => { const r = e.getBoundingClientRect();
+    return r.bottom > notice.top && r.top < notice.bottom && r.right > notice.left
+      && r.left < notice.right; })
+  .map((e) => e.id);
+"""
+
+
+def maskable_drawing(image):
+    """How a maskable icon's drawing sits in the safe circle (80 % of the width round the
+    middle, what every launcher's shape keeps): its farthest pixel from the middle, and
+    its span (the greatest distance between two of its pixels, the drawing's diameter),
+    both as shares of the safe circle's radius and diameter. The drawing is every pixel
+    that differs from the ground at the corner; a row's end pixels stand for the row."""
+    pixels = image.convert("RGB").load()
+    ground = pixels[0, 0]
+    ends = []
+    for y in range(image.height):
+        row = [x for x in range(image.width)
+               if max(abs(a - b) for a, b in zip(pixels[x, y], ground)) > 16]
+        if row:
+            ends += [(row[0] + 0.5, y + 0.5), (row[-1] + 0.5, y + 0.5)]
+    middle = image.width / 2
+    radius = image.width * 0.4
+    reach = max(math.hypot(x - middle, y - middle) for x, y in ends) + math.sqrt(0.5)
+    # The diameter of the drawing: its widest extent over the directions, half a degree apart.
+    span = 0
+    for step in range(360):
+        dx, dy = math.cos(math.pi * step / 360), math.sin(math.pi * step / 360)
+        projections = [x * dx + y * dy for x, y in ends]
+        span = max(span, max(projections) - min(projections) + 1)
+    return reach / radius, span / (2 * radius)
 
 
 def wait_until_kept_offline(page):
@@ -94,6 +140,9 @@ class Installable(unittest.TestCase):
                     if icon["purpose"] == "maskable":
                         # A launcher crops it to its own shape: nothing of it is transparent.
                         self.assertEqual(image.getextrema()[3], (255, 255))
+                        reach, span = maskable_drawing(image)
+                        self.assertLessEqual(reach, 1, "the drawing leaves the safe circle")
+                        self.assertGreaterEqual(span, 0.9, "the drawing is small in its circle")
             self.assertLessEqual({("192x192", "any"), ("512x512", "any"),
                                   ("512x512", "maskable")}, kinds, name)
 
@@ -151,6 +200,36 @@ class Offline(unittest.TestCase):
             self.assertNotEqual(new_cache, old_cache)
             self.assertEqual(page.driver.execute_async_script(FETCHED, "page.css"),
                              (self.folder / "page.css").read_text(encoding="utf-8"))
+
+    def test_the_notice_on_a_phone_takes_a_finger_and_covers_no_control(self):
+        with static_server(str(self.folder)) as base:
+            page = PageDriver(self.driver, base)
+            phone_metrics.emulate_screen(self.driver, 390, 844)
+            page.load("coresizer.html")
+            wait_until_kept_offline(page)
+            next_release(self.folder)
+            page_tab = self.driver.current_window_handle
+            self.driver.switch_to.new_window("tab")
+            self.driver.close()
+            self.driver.switch_to.window(page_tab)
+            WebDriverWait(self.driver, 30).until(lambda d: page.visible("NewRelease"))
+            for width, height in ((390, 844), (844, 390), (360, 640)):
+                with self.subTest(size=f"{width}x{height}"):
+                    phone_metrics.emulate_screen(self.driver, width, height)
+                    # The room follows the notice in the next frames.
+                    self.driver.execute_async_script(
+                        "const done = arguments[0];"
+                        "requestAnimationFrame(() => requestAnimationFrame(done));")
+                    text, button = page.js(NOTICE_SIZES)
+                    self.assertGreaterEqual(text, 14)
+                    self.assertGreaterEqual(min(button), 44)
+                    # At the end of the page nothing lies under the notice, and a
+                    # field that takes the focus scrolls clear of it.
+                    page.js("window.scrollTo(0, document.documentElement.scrollHeight)")
+                    self.assertEqual(page.js(UNDER_THE_NOTICE), [])
+                    page.js("window.scrollTo(0, 0)")
+                    page.tap("Edit9")
+                    self.assertNotIn("Edit9", page.js(UNDER_THE_NOTICE))
 
     def test_each_open_page_keeps_its_text_until_its_own_reload(self):
         with static_server(str(self.folder)) as base:

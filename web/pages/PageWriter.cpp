@@ -7,6 +7,7 @@
 #include "AppManifest.h"
 #include "Contrast.h"
 #include "HtmlText.h"
+#include "LayoutMedia.h"
 #include "PhoneLayout.h"
 #include "texts/Texts.h"
 
@@ -23,6 +24,13 @@ constexpr std::string_view kContentSecurityPolicy =
     "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; "
     "img-src 'self'; font-src 'self'; connect-src 'self'; manifest-src 'self'; "
     "worker-src 'self'; base-uri 'none'; form-action 'none'";
+
+// The page as wide as the screen; drawn under a notch or rounded corners too,
+// which the phone layout keeps clear of (env(safe-area-inset-*)); the on-screen
+// keyboard covers the page rather than making it shorter, so that opening it
+// changes neither the layout nor the media conditions.
+constexpr std::string_view kViewport =
+    "width=device-width, initial-scale=1, viewport-fit=cover, interactive-widget=resizes-visual";
 
 std::string px(int value) { return std::to_string(value) + "px"; }
 
@@ -129,6 +137,36 @@ std::string phoneCss(const PageControl& control, int windowFont) {
   return css.empty() ? "" : "#" + placedId(control) + "{" + css.substr(1) + "}\n";
 }
 
+// A memo's lines as paragraphs: a line that begins with a blank begins one, the
+// others go on with it. On the desktop every line stands as designed; on a phone
+// a paragraph's lines flow as one text (phone.css), so that no designed line
+// break wraps again in a narrower memo, and a paragraph set far to the right (a
+// signature) stands at the right end. The text, newlines included, is unchanged.
+std::string memoText(std::string_view text) {
+  constexpr std::size_t kFarRight = 20;  // blanks before a line set at the right end
+  std::string html;
+  bool open = false;
+  while (true) {
+    const std::size_t end = std::min(text.find('\n'), text.size());
+    const std::string_view line = text.substr(0, end);
+    const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+    if (!open || indent > 0) {
+      if (open) html += "</span>";
+      html += std::string("<span class=\"memo-paragraph") +
+              (indent >= kFarRight ? " far-right" : "") + "\">";
+      open = true;
+    }
+    html += escapeHtml(line);
+    if (end == text.size()) break;
+    // The newline of a paragraph's last line stands between the paragraphs.
+    const std::string_view rest = text.substr(end + 1);
+    if (!rest.empty() && rest.front() == ' ') html += "</span>\n", open = false;
+    else html += "\n";
+    text = rest;
+  }
+  return open ? html + "</span>" : html;
+}
+
 std::string attribute(std::string_view name, std::string_view value) {
   return " " + std::string(name) + "=\"" + escapeHtml(value) + "\"";
 }
@@ -211,6 +249,7 @@ class Writer {
         }
         html += element(*item.control, css);
         for (const PageControl* unit : item.units) html += element(*unit, css);
+        for (const PageControl* unit : item.sharedUnits) html += unitCopy(*unit, *item.control, css);
         return html + "</div>\n";
       }
       case PhoneItem::Kind::Section: {
@@ -220,6 +259,17 @@ class Writer {
       }
     }
     return {};
+  }
+
+  // A row's unit shown beside another field of the row too, in the phone layout
+  // only (page.css hides it on the desktop); screen readers hear it once.
+  std::string unitCopy(const PageControl& unit, const PageControl& field, PageCss& css) const {
+    PageControl copy = unit;
+    copy.id = unit.id + "-" + field.id;
+    css.look += lookCss(copy);
+    css.phone += phoneCss(copy, window_.fontPixels);
+    return "<span class=\"label unit-copy\" aria-hidden=\"true\"" + attribute("id", copy.id) + ">" +
+           escapeHtml(copy.text) + "</span>\n";
   }
 
   std::string element(const PageControl& control, PageCss& css) const {
@@ -248,7 +298,7 @@ class Writer {
         return "<div class=\"memo\" role=\"textbox\" aria-readonly=\"true\" "
                "aria-multiline=\"true\" tabindex=\"0\"" +
                common + attribute("aria-label", control.accessibleName) +
-               "><div class=\"memo-text\">" + escapeHtml(control.text) + "</div></div>\n";
+               "><div class=\"memo-text\">" + memoText(control.text) + "</div></div>\n";
       case ControlKind::Image:
         return "<img class=\"image\"" + common + pictureAttributes(control) +
                attribute("alt", control.accessibleName) + ">\n";
@@ -310,7 +360,7 @@ std::string head(const Page& page, std::string_view title, std::string_view desc
       "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\"" +
       attribute("content", kContentSecurityPolicy) +
-      ">\n<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      ">\n<meta name=\"viewport\" content=\"" + std::string(kViewport) + "\">\n"
       "<meta name=\"description\"" +
       attribute("content", description) + ">\n<meta name=\"theme-color\"" +
       attribute("content", kThemeColour) + ">\n<title>" + escapeHtml(title) + "</title>\n";
@@ -332,20 +382,18 @@ std::string head(const Page& page, std::string_view title, std::string_view desc
 
 PageFiles writePage(const Page& page) {
   // The desk holds every window at its designed place; a screen narrower than
-  // the desk, or than kPhoneWidth, gets the phone layout.
+  // the desk, or than kPhoneWidth, or a phone held sideways, gets the phone layout.
   int deskWidth = 0, deskHeight = 0;
   for (const PageWindow& window : page.windows) {
     deskWidth = std::max(deskWidth, window.left + window.clientWidth + kFrameWidth);
     deskHeight = std::max(deskHeight, window.top + window.clientHeight + kFrameHeight);
   }
-  const int desktopWidth = std::max(kPhoneWidth, deskWidth + 2 * kPagePadding);
-  const std::string desktopMedia = "(min-width: " + px(desktopWidth) + ")";
-  const std::string phoneMedia = "(max-width: " + std::to_string(desktopWidth - 1) + ".98px)";
+  const LayoutMedia media = layoutMedia(std::max(kPhoneWidth, deskWidth + 2 * kPagePadding));
 
   PageFiles files;
   PageCss css;
   css.desktop = "#Desk{width:" + px(deskWidth) + ";height:" + px(deskHeight) + "}\n";
-  files.html = head(page, page.appTitle, page.description, phoneMedia);
+  files.html = head(page, page.appTitle, page.description, media.phone);
   files.html += "<body" + attribute("class", page.name) +
                 attribute("data-app-title", page.appTitle) +
                 ">\n<main class=\"desk\" id=\"Desk\">\n";
@@ -365,7 +413,7 @@ PageFiles writePage(const Page& page) {
   files.css =
       "/* Generated from the window layout tables: fonts and colours, the designed places "
       "and sizes, the sizes on a phone. */\n" +
-      css.look + "@media " + desktopMedia + " {\n" + css.desktop + "}\n@media " + phoneMedia +
+      css.look + "@media " + media.desktop + " {\n" + css.desktop + "}\n@media " + media.phone +
       " {\n" + css.phone + "}\n";
   if (!moreContrast.empty()) {
     files.css += "@media (prefers-contrast: more) {\n" + moreContrast + "}\n";

@@ -155,6 +155,19 @@ class Grouping {
   std::map<const PageControl*, Group> groups_;
 };
 
+// The units after a row's last field serve the fields before it that have none.
+void shareRowUnit(PhoneRow& row) {
+  const auto last = std::find_if(row.rbegin(), row.rend(), [](const PhoneItem& item) {
+    return item.kind == PhoneItem::Kind::Field;
+  });
+  if (last == row.rend() || last->units.empty()) return;
+  for (PhoneItem& item : row) {
+    if (item.kind == PhoneItem::Kind::Field && item.units.empty() && &item != &*last) {
+      item.sharedUnits = last->units;
+    }
+  }
+}
+
 std::vector<PhoneRow> rowsOf(std::vector<PhoneItem> items) {
   std::stable_sort(items.begin(), items.end(), [](const PhoneItem& a, const PhoneItem& b) {
     return a.top != b.top ? a.top < b.top : a.left < b.left;
@@ -171,6 +184,7 @@ std::vector<PhoneRow> rowsOf(std::vector<PhoneItem> items) {
   for (PhoneRow& row : rows) {
     std::stable_sort(row.begin(), row.end(),
                      [](const PhoneItem& a, const PhoneItem& b) { return a.left < b.left; });
+    shareRowUnit(row);
   }
   return rows;
 }

@@ -10,7 +10,8 @@
 // - a label between two fields goes to the nearer one, to the right one on a tie;
 // - a bevel groups the controls that lie inside it, a panel its own controls.
 // A row begins with its topmost control; it takes every control that starts
-// above that control's bottom.
+// above that control's bottom. When the row's last field has a unit, it serves
+// every field of the row that has none of its own.
 #pragma once
 
 #include <string>
@@ -36,6 +37,9 @@ struct PhoneItem {
   const PageControl* control = nullptr;  // the control, field or bevel
   std::vector<const PageControl*> prompts;
   std::vector<const PageControl*> units;
+  // Fields: the units of the row's last field, when this one has none of its own;
+  // the designed row gives its unit once, after its last field, for all of them.
+  std::vector<const PageControl*> sharedUnits;
   bool promptAbove = false;  // a prompt wider than its field stands above it
   std::vector<PhoneRow> rows;
   int left = 0, top = 0, right = 0, bottom = 0;  // designed bounds of the whole item

@@ -2,7 +2,8 @@
 // page's manifest, so that the browser can install the page as an app, and runs
 // the service worker, which keeps the whole release for use without a network.
 // When a new release has been fetched in the background, a small notice offers
-// to reload; nothing reloads by itself, so that nothing typed is lost. A page
+// to reload; nothing reloads by itself, so that nothing typed is lost, and the
+// page makes room for the notice, which covers no control. A page
 // opened from disk uses none of it.
 'use strict';
 
@@ -46,6 +47,21 @@
     });
     notice.append(text, reload);
     document.body.append(notice);
+    makeRoomFor(notice);
+  }
+
+  // The page ends in room for the notice (page.css), so that no control has to
+  // stay under it; the room follows the notice when it wraps anew.
+  function makeRoomFor(notice) {
+    const root = document.documentElement;
+    const measure = () => {
+      const room = window.innerHeight - notice.getBoundingClientRect().top + 8;
+      root.style.setProperty('--notice-room', Math.max(0, Math.ceil(room)) + 'px');
+    };
+    root.classList.add('notice-shown');
+    measure();
+    if ('ResizeObserver' in window) new ResizeObserver(measure).observe(notice);
+    window.addEventListener('resize', measure);
   }
 
   // The new release takes over only when asked to; the page that asked reloads.

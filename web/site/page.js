@@ -355,6 +355,13 @@ window.CalcPage = (function () {
   if (document.fonts) document.fonts.ready.then(fitAllTexts);
   phoneLayout.addEventListener('change', fitAllTexts);
 
+  // A phone turned lays the page out anew: the control with the focus, which
+  // keeps it, is brought back on the screen.
+  window.matchMedia('(orientation: landscape)').addEventListener('change', () => {
+    const control = document.activeElement;
+    if (control && desk.contains(control)) control.scrollIntoView({ block: 'nearest' });
+  });
+
   // Tells screen readers of a changed result.
   function announce(text) {
     const live = document.getElementById('Announce');
@@ -362,8 +369,13 @@ window.CalcPage = (function () {
     live.textContent = text;
   }
 
+  // The layout in force, as the style sheets chose it: 'phone' or 'desktop'.
+  function layout() {
+    return phoneLayout.matches ? 'phone' : 'desktop';
+  }
+
   return {
     appTitle, perform, write, textOf, busy, showMessage, showError,
-    toggle, endProgram, announce, moveFocus, fitText,
+    toggle, endProgram, announce, moveFocus, fitText, layout,
   };
 })();
