@@ -1,6 +1,5 @@
 // Put in front of each calc module's script (emscripten's --extern-pre-js), so
-// it runs when the script itself runs, before the page script calls the module:
-// the WebAssembly is on its way while the other deferred scripts run.
+// it runs when the script itself runs, before the page script calls the module.
 //
 // Where the page is served (http, https), the WebAssembly is the .wasm file
 // beside this script, fetched once and compiled while it streams in. A page
@@ -28,10 +27,32 @@ var calcModuleWasm = (function (script) {
     });
   }
 
+  // Fetched once the page has shown its first text or picture, so that it does
+  // not take a slow connection's bandwidth from what that first view needs; it
+  // is still there long before anyone has typed a number. A page opened in the
+  // background shows nothing until it is shown: it fetches at once.
+  function afterFirstPaint() {
+    if (document.visibilityState === 'hidden') return Promise.resolve();
+    const types = (self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
+    if (!types.includes('paint')) {
+      return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    }
+    return new Promise((resolve) => {
+      const observer = new PerformanceObserver((list) => {
+        if (list.getEntriesByName('first-contentful-paint').length) {
+          observer.disconnect();
+          resolve();
+        }
+      });
+      observer.observe({ type: 'paint', buffered: true });
+    });
+  }
+
   const served = !self.calcModuleEmbeddedWasm && /^https?:$/.test(location.protocol);
+  const wasmUrl = script.src.replace(/\.js$/, '.wasm');
   // The credentials a <link rel=preload as=fetch crossorigin> would use.
   const source = served
-    ? fetch(script.src.replace(/\.js$/, '.wasm'), { credentials: 'same-origin' })
+    ? afterFirstPaint().then(() => fetch(wasmUrl, { credentials: 'same-origin' }))
     : embeddedCopy();
   // A failure is reported when the module asks for the WebAssembly, not before.
   source.catch(() => {});
