@@ -7,8 +7,8 @@ compresses and sets cache headers as a real host does:
 
 Prints, per page and preset, the four category scores, the paint and layout
 figures (FCP, LCP, CLS, TBT), the page weight as transferred (gzipped) and the
-first load: what the page itself fetched (the service worker's copies of the
-release for offline use left out), and the audits that failed. With --runs N
+first load: what the page fetched before it calculates (not the service
+worker's copy of the release for offline use, nor the manifest and icons), and the audits that failed. With --runs N
 each page is measured N times and the median of each figure printed.
 --without-liberation hides the installed Liberation Sans from the browser
 (fontconfig), so that the pages download their web fonts, as on a phone. With --check it exits 1 when an audit that does not
@@ -106,12 +106,19 @@ def figures(report):
     }
 
 
+# What a page needs before it calculates: the browser's own fetches for its tab
+# and its install prompt (the manifest, the page and app icons: Manifest, Other)
+# are not among them.
+FIRST_LOAD_TYPES = {"Document", "Stylesheet", "Script", "Image", "Font", "Fetch", "XHR"}
+
+
 def first_load_bytes(report):
-    """Bytes the page itself fetched: the service worker's own fetches (its copy of
-    the release, made in the background) are left out."""
+    """Bytes the page fetched before it calculates; the service worker's own
+    fetches (its copy of the release, made in the background) are left out."""
     return sum(item.get("transferSize") or 0
                for item in report["audits"]["network-requests"]["details"]["items"]
-               if item.get("sessionTargetType", "page") == "page")
+               if item.get("sessionTargetType", "page") == "page"
+               and item.get("resourceType") in FIRST_LOAD_TYPES)
 
 
 def median_figures(runs):

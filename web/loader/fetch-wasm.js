@@ -31,6 +31,7 @@ var calcModuleWasm = (function (script) {
   // not take a slow connection's bandwidth from what that first view needs; it
   // is still there long before anyone has typed a number. A page opened in the
   // background shows nothing until it is shown: it fetches at once.
+  const kLongestWait = 2000;  // ms
   function afterFirstPaint() {
     if (document.visibilityState === 'hidden') return Promise.resolve();
     const types = (self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
@@ -39,11 +40,15 @@ var calcModuleWasm = (function (script) {
     }
     return new Promise((resolve) => {
       const observer = new PerformanceObserver((list) => {
-        if (list.getEntriesByName('first-contentful-paint').length) {
-          observer.disconnect();
-          resolve();
-        }
+        if (list.getEntriesByName('first-contentful-paint').length) done();
       });
+      // Should the first paint never be reported (a page hidden before it drew).
+      const timer = setTimeout(done, kLongestWait);
+      function done() {
+        observer.disconnect();
+        clearTimeout(timer);
+        resolve();
+      }
       observer.observe({ type: 'paint', buffered: true });
     });
   }
