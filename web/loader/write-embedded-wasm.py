@@ -5,7 +5,7 @@
 
 OUT.js sets self.calcModuleEmbeddedWasm to the module's bytes as base64. A page
 opened from disk, which may fetch nothing, loads it as a script (web/loader/
-fetch-wasm.js); a page made into one file has it inline."""
+load-wasm.js); a page made into one file has it inline."""
 import base64
 import pathlib
 import sys

@@ -10,11 +10,26 @@
   const script = document.currentScript;
   if (location.protocol !== 'http:' && location.protocol !== 'https:') return;
 
+  // The manifest (with its icons) and the worker (with its copy of the whole
+  // release) wait until the page is loaded and shown: on a slow connection they
+  // would take the bandwidth of the first view. At most 2 s for the first paint.
+  const shown = new Promise((resolve) => {
+    if (document.readyState === 'complete') resolve();
+    else addEventListener('load', resolve, { once: true });
+  }).then(() => new Promise((resolve) => {
+    const types = (self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
+    if (document.visibilityState === 'hidden' || !types.includes('paint')) return resolve();
+    new PerformanceObserver(() => resolve()).observe({ type: 'paint', buffered: true });
+    setTimeout(resolve, 2000);
+  }));
+
   if (script.dataset.manifest) {
-    const link = document.createElement('link');
-    link.rel = 'manifest';
-    link.href = script.dataset.manifest;
-    document.head.append(link);
+    shown.then(() => {
+      const link = document.createElement('link');
+      link.rel = 'manifest';
+      link.href = script.dataset.manifest;
+      document.head.append(link);
+    });
   }
   if (!('serviceWorker' in navigator)) return;
 
@@ -53,7 +68,7 @@
     if (reloadAsked) location.reload();
   });
 
-  navigator.serviceWorker.register('service-worker.js').then((registration) => {
+  shown.then(() => navigator.serviceWorker.register('service-worker.js')).then((registration) => {
     const waitFor = (worker) => {
       worker.addEventListener('statechange', () => {
         if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);

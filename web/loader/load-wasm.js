@@ -1,13 +1,17 @@
-// Put in front of each calc module's script (emscripten's --extern-pre-js), so
-// it runs when the script itself runs, before the page script calls the module.
+// Inside each calc module (emscripten's --pre-js, minified with the glue): the
+// module's WebAssembly, instantiated through the documented Module.instantiateWasm
+// hook, so that the glue's own loading, which differs between emscripten
+// releases, never runs.
 //
 // Where the page is served (http, https), the WebAssembly is the .wasm file
-// beside this script, fetched once and compiled while it streams in. A page
-// opened from disk (file:) may fetch nothing, so there it is the copy that
+// beside the module's script, fetched once and compiled while it streams in. A
+// page opened from disk (file:) may fetch nothing, so there it is the copy that
 // NAME-embedded.js carries as base64, a script loaded only there; a page made
-// into one file has that script inline, in front of this one.
-var calcModuleWasm = (function (script) {
-  'use strict';
+// into one file has that script inline, in front of the module's.
+(function () {
+  const script = calcModuleScript;
+  // The longest wait for the first paint before the .wasm is fetched anyway.
+  const kLongestWait = 2000;  // ms
 
   function decoded(base64) {
     const text = atob(base64);
@@ -31,7 +35,6 @@ var calcModuleWasm = (function (script) {
   // not take a slow connection's bandwidth from what that first view needs; it
   // is still there long before anyone has typed a number. A page opened in the
   // background shows nothing until it is shown: it fetches at once.
-  const kLongestWait = 2000;  // ms
   function afterFirstPaint() {
     if (document.visibilityState === 'hidden') return Promise.resolve();
     const types = (self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
@@ -39,32 +42,23 @@ var calcModuleWasm = (function (script) {
       return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
     }
     return new Promise((resolve) => {
+      let timer = 0;
       const observer = new PerformanceObserver((list) => {
         if (list.getEntriesByName('first-contentful-paint').length) done();
       });
-      // Should the first paint never be reported (a page hidden before it drew).
-      const timer = setTimeout(done, kLongestWait);
       function done() {
         observer.disconnect();
         clearTimeout(timer);
         resolve();
       }
+      timer = setTimeout(done, kLongestWait);
       observer.observe({ type: 'paint', buffered: true });
     });
   }
 
-  const served = !self.calcModuleEmbeddedWasm && /^https?:$/.test(location.protocol);
-  const wasmUrl = script.src.replace(/\.js$/, '.wasm');
-  // The credentials a <link rel=preload as=fetch crossorigin> would use.
-  const source = served
-    ? afterFirstPaint().then(() => fetch(wasmUrl, { credentials: 'same-origin' }))
-    : embeddedCopy();
-  // A failure is reported when the module asks for the WebAssembly, not before.
-  source.catch(() => {});
-
   // Streaming compilation needs the WebAssembly's own media type; a host that
   // sends another one gets the same response read whole, without a second fetch.
-  function compiled(response, imports) {
+  function instantiated(response, imports) {
     if (!response.ok) throw new Error(`${response.url}: HTTP ${response.status}`);
     const type = (response.headers.get('Content-Type') || '').split(';')[0].trim().toLowerCase();
     if (type === 'application/wasm' && typeof WebAssembly.instantiateStreaming === 'function') {
@@ -73,12 +67,20 @@ var calcModuleWasm = (function (script) {
     return response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
   }
 
-  return {
-    // Resolves to { instance, module }.
-    instantiate(imports) {
-      return source.then((got) => got instanceof Uint8Array
-        ? WebAssembly.instantiate(got, imports)
-        : compiled(got, imports));
-    },
+  function wasmInstance(imports) {
+    const served = !self.calcModuleEmbeddedWasm && /^https?:$/.test(location.protocol);
+    if (!served) return embeddedCopy().then((bytes) => WebAssembly.instantiate(bytes, imports));
+    const url = script.src.replace(/\.js$/, '.wasm');
+    // The credentials a <link rel=preload as=fetch crossorigin> would use.
+    return afterFirstPaint()
+      .then(() => fetch(url, { credentials: 'same-origin' }))
+      .then((response) => instantiated(response, imports));
+  }
+
+  Module['instantiateWasm'] = function (imports, receive) {
+    wasmInstance(imports).then(
+      (result) => receive(result.instance, result.module),
+      (reason) => abort(reason));
+    return {};
   };
-})(document.currentScript);
+})();
