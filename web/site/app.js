@@ -11,17 +11,14 @@
   if (location.protocol !== 'http:' && location.protocol !== 'https:') return;
 
   // The manifest (with its icons) and the worker (with its copy of the whole
-  // release) wait until the page is loaded and shown: on a slow connection they
-  // would take the bandwidth of the first view. At most 2 s for the first paint.
-  const shown = new Promise((resolve) => {
-    if (document.readyState === 'complete') resolve();
-    else addEventListener('load', resolve, { once: true });
-  }).then(() => new Promise((resolve) => {
-    const types = (self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
-    if (document.visibilityState === 'hidden' || !types.includes('paint')) return resolve();
-    new PerformanceObserver(() => resolve()).observe({ type: 'paint', buffered: true });
-    setTimeout(resolve, 2000);
-  }));
+  // release) wait until the page is loaded and has painted, at most 2 s more: on
+  // a slow connection they would take the bandwidth of the first view.
+  const shown = new Promise((resolve) => addEventListener('load', () => {
+    const painted = ((self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [])
+      .includes('paint');
+    if (painted) new PerformanceObserver(() => resolve()).observe({ type: 'paint', buffered: true });
+    setTimeout(resolve, painted ? 2000 : 0);
+  }, { once: true }));
 
   if (script.dataset.manifest) {
     shown.then(() => {
