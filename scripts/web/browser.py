@@ -116,7 +116,7 @@ def webkit(width=1280, height=900, lang="ru-RU"):
                       LC_ALL=f"{locale}.UTF-8")
     try:
         driver_path = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
-        # Selenium 4.8 (Debian 12) takes the driver's path, later ones a Service.
+        # Selenium 4.8 (Debian 12) takes the driver's path, 4.24 (Debian 13) a Service.
         if "service" in inspect.signature(webdriver.WebKitGTK).parameters:
             driver = webdriver.WebKitGTK(options=options, service=WebKitGTKService(driver_path))
         else:

@@ -304,7 +304,7 @@ class TankcalcPage(unittest.TestCase):
             "return [r('Form2-Edit1'), r('Form2-Button1'), r('Form1-SpeedButton10')];"
         )
         self.assertEqual(geometry, [[232, 8, 81, 17], [8, 56, 385, 25], [9, 189, 328, 30]])
-        # The families by name: browsers differ in quoting them (WebKitGTK 2.48 does not).
+        # The families by name: browsers differ in quoting them (Debian 13's WebKitGTK does not).
         font = self.page.js(
             "const s = getComputedStyle(document.getElementById('Form1-SpeedButton10'));"
             "const families = s.fontFamily.split(',').map((f) => f.trim().replace(/^\"(.*)\"$/, '$1'));"
