@@ -5,6 +5,7 @@ the caller provides, e.g. under xvfb-run)."""
 import contextlib
 import functools
 import http.server
+import inspect
 import os
 import shutil
 import subprocess
@@ -13,6 +14,7 @@ import threading
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.webkitgtk.service import Service as WebKitGTKService
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -113,8 +115,12 @@ def webkit(width=1280, height=900, lang="ru-RU"):
     os.environ.update(LOCPATH=locales, LANGUAGE=locale, LANG=f"{locale}.UTF-8",
                       LC_ALL=f"{locale}.UTF-8")
     try:
-        driver = webdriver.WebKitGTK(
-            options=options, executable_path=shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver")
+        driver_path = shutil.which("WebKitWebDriver") or "/usr/bin/WebKitWebDriver"
+        # Selenium 4.8 (Debian 12) takes the driver's path, 4.24 (Debian 13) a Service.
+        if "service" in inspect.signature(webdriver.WebKitGTK).parameters:
+            driver = webdriver.WebKitGTK(options=options, service=WebKitGTKService(driver_path))
+        else:
+            driver = webdriver.WebKitGTK(options=options, executable_path=driver_path)
     finally:
         for name, value in saved.items():
             if value is None:

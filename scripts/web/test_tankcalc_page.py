@@ -304,12 +304,14 @@ class TankcalcPage(unittest.TestCase):
             "return [r('Form2-Edit1'), r('Form2-Button1'), r('Form1-SpeedButton10')];"
         )
         self.assertEqual(geometry, [[232, 8, 81, 17], [8, 56, 385, 25], [9, 189, 328, 30]])
+        # The families by name: browsers differ in quoting them (Debian 13's WebKitGTK does not).
         font = self.page.js(
             "const s = getComputedStyle(document.getElementById('Form1-SpeedButton10'));"
-            "return [s.fontFamily, s.fontSize, s.fontWeight, s.color];"
+            "const families = s.fontFamily.split(',').map((f) => f.trim().replace(/^\"(.*)\"$/, '$1'));"
+            "return [families, s.fontSize, s.fontWeight, s.color];"
         )
         self.assertEqual(
-            font, ['"Liberation Sans", "Radiocalc Sans", Arial, Helvetica, sans-serif',
+            font, [["Liberation Sans", "Radiocalc Sans", "Arial", "Helvetica", "sans-serif"],
                    "16px", "700", "rgb(128, 0, 0)"])
         self.assertEqual(self.page.element("Form2-Edit1").get_attribute("inputmode"), "decimal")
 

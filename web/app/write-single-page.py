@@ -3,8 +3,9 @@
 
     write-single-page.py SITE_DIR PAGE OUT_FILE      (PAGE: tankcalc.html)
 
-Its style sheets and scripts go inline, its pictures and fonts in as data: URLs
-(the WebAssembly is in its module's script already). The file can be saved,
+Its style sheets and scripts go inline, its pictures and fonts in as data: URLs,
+and in front of a calc module's script the embedded copy of its WebAssembly
+(NAME-embedded.js), which the module then takes instead of fetching the .wasm. The file can be saved,
 mailed or kept anywhere and opened from disk on its own. Its
 Content-Security-Policy allows exactly the inline parts, by their SHA-256, and
 data: pictures and fonts; nothing may be fetched. The installed app's script is
@@ -17,6 +18,7 @@ import sys
 
 MEDIA_TYPES = {".png": "image/png", ".jpg": "image/jpeg", ".woff2": "font/woff2"}
 APP_SCRIPT = "app.js"
+EMBEDDED_COPY = "-embedded.js"  # tankcalc-calc.js -> tankcalc-calc-embedded.js
 
 
 def data_url(file):
@@ -52,6 +54,9 @@ def main(site_dir, page, out_file):
 
     def script(match):
         name = match.group(1)
+        embedded = site / (name.removesuffix(".js") + EMBEDDED_COPY)
+        if embedded.is_file():
+            scripts.append(inline_script(embedded.read_text(encoding="utf-8"), embedded.name))
         if name != APP_SCRIPT:
             scripts.append(inline_script((site / name).read_text(encoding="utf-8"), name))
         return ""

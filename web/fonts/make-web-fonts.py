@@ -1,7 +1,10 @@
 #!/usr/bin/python3
-"""Makes the web fonts of the pages from Debian's Liberation Sans (fonts-liberation2).
+"""Makes the web fonts of the pages from Debian's Liberation Sans 2.
 
-    make-web-fonts.py FONT_DIR COPYRIGHT_FILE OUT_DIR
+    make-web-fonts.py COPYRIGHT_FILE OUT_DIR REGULAR BOLD BOLD_ITALIC
+
+REGULAR, BOLD and BOLD_ITALIC are the faces' TrueType files (the build asks
+fontconfig for them), COPYRIGHT_FILE the Debian copyright file of their package.
 
 The pages need Latin, Cyrillic and a few marks only, so each face is cut down to
 those characters and written as WOFF2: about 26 KB a face instead of 400 KB. The
@@ -23,7 +26,7 @@ from fontTools.misc.timeTools import epoch_diff
 from fontTools.ttLib import TTFont
 
 FAMILY = "Radiocalc Sans"
-FACES = {"Regular": "Regular", "Bold": "Bold", "BoldItalic": "Bold Italic"}
+FACES = {"Regular": "Regular", "Bold": "Bold", "BoldItalic": "Bold Italic"}  # file name: face
 # Basic Latin, Latin-1, Cyrillic, dashes, quotes, ellipsis, the numero sign.
 UNICODES = "U+0020-007E,U+00A0-00FF,U+0400-045F,U+2013-2014,U+2018-201E,U+2026,U+2116"
 
@@ -78,7 +81,7 @@ def licence_text(copyright_file):
     return "\n".join(out).rstrip() + "\n"
 
 
-def main(font_dir, copyright_file, out_dir):
+def main(copyright_file, out_dir, *face_files):
     out = pathlib.Path(out_dir)
     out.mkdir(parents=True, exist_ok=True)
     options = subset.Options()
@@ -86,9 +89,9 @@ def main(font_dir, copyright_file, out_dir):
     options.layout_features = ["*"]
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
-    for style, face in FACES.items():
+    for (style, face), face_file in zip(FACES.items(), face_files):
         # Saved as it is, not with the time of saving.
-        font = TTFont(pathlib.Path(font_dir) / f"LiberationSans-{style}.ttf", recalcTimestamp=False)
+        font = TTFont(face_file, recalcTimestamp=False)
         subsetter = subset.Subsetter(options)
         subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
         subsetter.subset(font)
@@ -98,13 +101,14 @@ def main(font_dir, copyright_file, out_dir):
         font.save(out / f"RadiocalcSans-{style}.woff2")
     notice = (
         "The fonts in this folder (RadiocalcSans-*.woff2) are Liberation Sans 2 from\n"
-        "Debian's fonts-liberation2 package, cut down to Latin and Cyrillic, converted to\n"
-        "WOFF2 and renamed, as the licence below requires of a Modified Version.\n\n"
+        "Debian (fonts-liberation2, or fonts-liberation from version 2 on), cut down to\n"
+        "Latin and Cyrillic, converted to WOFF2 and renamed, as the licence below\n"
+        "requires of a Modified Version.\n\n"
     )
     (out / "OFL.txt").write_text(notice + licence_text(copyright_file), encoding="utf-8")
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 3 + len(FACES):
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -11,11 +11,23 @@
   const script = document.currentScript;
   if (location.protocol !== 'http:' && location.protocol !== 'https:') return;
 
+  // The manifest (with its icons) and the worker (with its copy of the whole
+  // release) wait until the page is loaded and has painted, at most 2 s more: on
+  // a slow connection they would take the bandwidth of the first view.
+  const shown = new Promise((resolve) => addEventListener('load', () => {
+    const painted = ((self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [])
+      .includes('paint');
+    if (painted) new PerformanceObserver(() => resolve()).observe({ type: 'paint', buffered: true });
+    setTimeout(resolve, painted ? 2000 : 0);
+  }, { once: true }));
+
   if (script.dataset.manifest) {
-    const link = document.createElement('link');
-    link.rel = 'manifest';
-    link.href = script.dataset.manifest;
-    document.head.append(link);
+    shown.then(() => {
+      const link = document.createElement('link');
+      link.rel = 'manifest';
+      link.href = script.dataset.manifest;
+      document.head.append(link);
+    });
   }
   if (!('serviceWorker' in navigator)) return;
 
@@ -69,7 +81,7 @@
     if (reloadAsked) location.reload();
   });
 
-  navigator.serviceWorker.register('service-worker.js').then((registration) => {
+  shown.then(() => navigator.serviceWorker.register('service-worker.js')).then((registration) => {
     const waitFor = (worker) => {
       worker.addEventListener('statechange', () => {
         if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);

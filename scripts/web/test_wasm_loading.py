@@ -1,0 +1,123 @@
+"""How the calc modules get their WebAssembly. Over http each page fetches its
+.wasm once and never the embedded copy, also from a host that sends the .wasm
+with another media type than application/wasm (the module then reads the same
+response whole). Opened from disk, without the .wasm files and with the
+browser offline, a page of the folder takes the embedded copy and calculates."""
+import collections
+import contextlib
+import functools
+import http.server
+import pathlib
+import shutil
+import tempfile
+import threading
+import unittest
+
+import session
+from pages import PageDriver
+from worked_examples import EXAMPLES
+
+PAGE_REQUESTS = "return performance.getEntriesByType('resource').map((e) => e.name)"
+SCRIPTS = "return Array.from(document.scripts, (s) => s.src)"
+
+
+class CountingHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the folder and counts the requests per path. The .wasm goes with the
+    media type the test chooses; the service worker is one that does nothing (the
+    release's own would fetch the .wasm again for its offline copy, past the page)."""
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".js": "text/javascript"}
+
+    def __init__(self, *args, counts, wasm_type, **kwargs):
+        self.counts = counts
+        self.wasm_type = wasm_type
+        super().__init__(*args, **kwargs)
+
+    def log_message(self, *args):
+        pass
+
+    def guess_type(self, path):
+        return self.wasm_type if str(path).endswith(".wasm") else super().guess_type(path)
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        self.counts[path] += 1
+        if path == "/service-worker.js":
+            self.send_response(200)
+            self.send_header("Content-Type", "text/javascript")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        super().do_GET()
+
+
+@contextlib.contextmanager
+def counting_server(folder, wasm_type):
+    counts = collections.Counter()
+    handler = functools.partial(CountingHandler, directory=folder, counts=counts,
+                                wasm_type=wasm_type)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        yield f"http://127.0.0.1:{server.server_address[1]}/", counts
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def module_name(page_name):
+    return page_name.replace(".html", "-calc")
+
+
+class OverHttp(unittest.TestCase):
+    def test_each_page_fetches_its_wasm_once_whatever_media_type_the_host_sends(self):
+        driver = session.desktop().driver
+        for wasm_type in ("application/wasm", "application/octet-stream", "text/plain"):
+            with counting_server(session.SITE, wasm_type) as (base, counts):
+                page = PageDriver(driver, base)
+                for name, (example, result) in EXAMPLES.items():
+                    with self.subTest(page=name, wasm_type=wasm_type):
+                        counts.clear()
+                        module = module_name(name)
+                        page.load(name)
+                        self.assertEqual(example(page), result)
+                        self.assertEqual(counts[f"/{module}.wasm"], 1)
+                        self.assertEqual(counts[f"/{module}-embedded.js"], 0)
+                        self.assertNotIn(base + module + "-embedded.js", page.js(SCRIPTS))
+                        fetched = [url for url in page.js(PAGE_REQUESTS) if url.endswith(".wasm")]
+                        self.assertEqual(fetched, [base + module + ".wasm"])
+                        if session.BROWSER == "chromium":
+                            self.assertEqual(page.script_errors(), [])
+
+
+class FromDiskOffline(unittest.TestCase):
+    def setUp(self):
+        session.require_chromium()  # the network switched off through DevTools
+        self.driver = session.desktop().driver
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="web-offline-disk-")) / "site"
+        self.addCleanup(shutil.rmtree, self.folder.parent, ignore_errors=True)
+        shutil.copytree(session.SITE, self.folder)
+        for wasm in self.folder.glob("*.wasm"):
+            wasm.unlink()  # only the embedded copies are left
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.addCleanup(self.driver.execute_cdp_cmd, "Network.emulateNetworkConditions", {
+            "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+
+    def test_a_page_of_the_folder_opened_from_disk_calculates_offline_from_its_embedded_copy(self):
+        base = self.folder.resolve().as_uri() + "/"
+        page = PageDriver(self.driver, base)
+        page.script_errors()  # what earlier tests left in the log
+        for name, (example, result) in EXAMPLES.items():
+            with self.subTest(page=name):
+                page.load(name)
+                self.assertEqual(example(page), result)
+                # The browser keeps no timing of file: requests: the scripts tell.
+                self.assertIn(base + module_name(name) + "-embedded.js", page.js(SCRIPTS))
+                self.assertEqual(page.js(PAGE_REQUESTS), [])
+                self.assertEqual(page.script_errors(), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
