@@ -30,7 +30,7 @@ packages_of() {  # packages_of SCRIPTS-DIR PURPOSE...: the packages, one a line
     rm -rf "$root/tmp/package-list"
     mkdir -p "$root/tmp/package-list"
     cp "$dir/install-deps.sh" "$dir/debian-packages.txt" "$root/tmp/package-list/"
-    chroot "$root" bash /tmp/package-list/install-deps.sh --list "$@"
+    in_root "$root" bash /tmp/package-list/install-deps.sh --list "$@"
   else
     grep -v -E '^\s*(#|$)' "$dir/debian-packages.txt"
   fi
