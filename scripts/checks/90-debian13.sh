@@ -37,10 +37,20 @@ commit=$(git -C "$repo" rev-parse HEAD)
 [ -z "$(git -C "$repo" status --porcelain --untracked-files=no)" ] ||
   echo "debian13: the tree has uncommitted changes; the run on Debian 13 tests the commit $commit without them"
 
-# What this check prints of apt's and debootstrap's messages, with any address in them hidden.
-hide_addresses() { sed -E 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g'; }
+# What this check prints of apt's and debootstrap's messages, with any address in them hidden:
+# URLs, and the mirror's host name wherever it stands (apt names its list files after it).
+mirror_host=$(apt_mirror "$(host_suite)" | sed -E 's#^[^:]*://([^/:]*).*#\1#')
+hide_addresses() {
+  if [ -n "$mirror_host" ]; then
+    sed -E -e 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g' -e "s#${mirror_host//./\\.}#<mirror>#g"
+  else
+    sed -E 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g'
+  fi
+}
 
 root=$(mktemp -d /var/tmp/radiocalc-debian13.XXXXXX)
+# The root's own / must be open to its system users (_apt, messagebus), as a real one is.
+chmod 755 "$root"
 inner=
 # Ends every process that still runs inside the root (the inner run's own, or a daemon it left).
 end_processes_in_root() {
