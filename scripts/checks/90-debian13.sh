@@ -115,6 +115,14 @@ rc=$?
 set -e
 inner=
 took=$((SECONDS - start - made))
+# Each step's start in the inner run, in one line: where its time went.
+echo "debian13: the inner run's steps, started at (s): $(awk '
+  /^== .* \(at [0-9]+ s\)$/ {
+    name = $0; sub(/^== /, "", name); sub(/ \(at [0-9]+ s\)$/, "", name)
+    sub(/^scripts\/checks\//, "", name); sub(/\.sh$/, "", name); gsub(/ /, "_", name)
+    at = $0; sub(/.*\(at /, "", at); sub(/ s\)$/, "", at)
+    printf "%s%s=%s", sep, name, at; sep = " "
+  }' "$log")"
 if [ "$rc" -ne 0 ]; then
   echo "debian13: the last lines of ./test.sh on Debian 13 (whole output: $log):"
   tail -n 60 "$log" | hide_addresses | sed 's/^/  | /'
