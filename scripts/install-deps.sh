@@ -69,13 +69,13 @@ names_matching() {
 # The package an entry stands for on this machine: NAME when it is installed already, else the
 # one apt would install; nothing when no alternative can be had (the lists may be out of date).
 choose() {  # choose ENTRY KIND: KIND is installed or candidate
-  local entry=$1 kind=$2 alt name rest version
+  local entry=$1 kind=$2 alt name rest match
   while read -r alt; do
     read -r name rest <<<"$alt"
     if [[ $name == *'*'* ]]; then
-      while read -r version; do
-        [ -n "$version" ] || continue
-        if satisfies "$("${kind}_version" "$version")"; then echo "$version"; return; fi
+      while read -r match; do
+        [ -n "$match" ] || continue
+        if satisfies "$("${kind}_version" "$match")"; then echo "$match"; return; fi
       done < <(names_matching "$name")
       continue
     fi
