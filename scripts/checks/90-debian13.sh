@@ -5,7 +5,9 @@
 # prints the last lines of that run. Skipped, with one line that says so, inside that run itself
 # and on a Debian 13 machine (where ./test.sh is already the run on 13).
 #   DEBIAN13_CHECKS="..."  the checks the inner run runs (TEST_CHECKS of test.sh); all of them
-#                          when unset
+#                          when unset: on 2 cores the whole inner run takes about a quarter of
+#                          an hour, well inside CI's 90 minutes, so no subset is needed
+#   DEBIAN13_TIMEOUT=S     ends an inner run that still goes on after S seconds (default 4800)
 # The root lies in /var/tmp, is made anew for every run (nothing is cached) and is removed after,
 # also when the run is stopped; its file systems are mounted in a mount namespace of their own
 # (in_root), so that no mount outlives it. The inner run's whole output is kept in
