@@ -2,7 +2,8 @@
 #
 # Screenshots can only be named by web URLs, and the project has no address of its own where the
 # pictures of docs/screenshots are published. So the <screenshots> block is written only when the
-# publisher gives that address (RADIOCALC_SCREENSHOT_BASE_URL); otherwise the file has none.
+# publisher gives that address (RADIOCALC_SCREENSHOT_BASE_URL); otherwise the file has none. The
+# home page (<url type="homepage">) likewise, from RADIOCALC_HOMEPAGE_URL.
 
 # Captions of the screenshots that docs/screenshots holds, by file name without ".png", in the
 # order a store shows them: name, English caption, Russian caption.
@@ -111,6 +112,13 @@ function(radiocalc_write_metainfo template output program screenshot_dir base_ur
     if(SCREENSHOTS)
       set(SCREENSHOTS "  <screenshots>\n${SCREENSHOTS}  </screenshots>\n")
     endif()
+  endif()
+  set(HOMEPAGE "")
+  if(RADIOCALC_HOMEPAGE_URL)
+    if(NOT RADIOCALC_HOMEPAGE_URL MATCHES "^https://")
+      message(FATAL_ERROR "RADIOCALC_HOMEPAGE_URL must be an https:// address: ${RADIOCALC_HOMEPAGE_URL}")
+    endif()
+    set(HOMEPAGE "  <url type=\"homepage\">${RADIOCALC_HOMEPAGE_URL}</url>\n")
   endif()
   configure_file("${template}" "${output}" @ONLY)
   _radiocalc_write_texts("${output}")

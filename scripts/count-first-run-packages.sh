@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# What a first run installs on a fresh Debian 12. In a minimal root made with debootstrap (from
-# this machine's apt sources), counts for each command the packages that
+# What a first run installs on a fresh Debian release. In a minimal root of SUITE made with
+# debootstrap (from this machine's apt sources), counts for each command the packages that
 # `apt-get install --no-install-recommends` of what the command asks scripts/install-deps.sh for
 # would add, and apt's download size ("Need to get"); then installs the desktop packages for real
 # in a copy of the root and runs ./run.sh tankcalc there (offscreen, stopped after a few seconds),
 # which shows that they are enough to build and start the program:
-#   scripts/count-first-run-packages.sh [--before REV] [ROOT-DIR]
-# --before REV counts REV's package list too (a list without purposes is installed whole by every
-# command). ROOT-DIR is kept and reused. Needs root; downloads about 200 MB. Not part of ./test.sh.
+#   scripts/count-first-run-packages.sh [--suite SUITE] [--before REV] [ROOT-DIR]
+# SUITE is bookworm (Debian 12, the default) or trixie (Debian 13). --before REV counts REV's
+# package list too (a list without purposes is installed whole by every command). ROOT-DIR is
+# kept and reused. Needs root; downloads about 200 MB. Not part of ./test.sh.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/lib/fresh-root.sh"
 before=
+suite=bookworm
+if [ "${1:-}" = --suite ]; then suite=$2; shift 2; fi
 if [ "${1:-}" = --before ]; then before=$2; shift 2; fi
 root=$(realpath -m "${1:-$(mktemp -d /tmp/radiocalc-root.XXXXXX)}")
 run_root=$root.desktop
@@ -23,7 +26,11 @@ packages_of() {  # packages_of SCRIPTS-DIR PURPOSE...: the packages, one a line
   local dir=$1
   shift
   if grep -q '^\[' "$dir/debian-packages.txt"; then
-    bash "$dir/install-deps.sh" --list "$@"
+    # The choices between packages are the root's release's, so they are made inside it.
+    rm -rf "$root/tmp/package-list"
+    mkdir -p "$root/tmp/package-list"
+    cp "$dir/install-deps.sh" "$dir/debian-packages.txt" "$root/tmp/package-list/"
+    in_root "$root" bash /tmp/package-list/install-deps.sh --list "$@"
   else
     grep -v -E '^\s*(#|$)' "$dir/debian-packages.txt"
   fi
@@ -51,7 +58,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fresh_root "$root"
+fresh_root "$root" "$suite"
 chroot "$root" apt-get update -qq
 if [ -n "$before" ]; then
   old=$(mktemp -d)

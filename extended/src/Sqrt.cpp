@@ -39,13 +39,13 @@ RootAndRemainder integerSquareRoot(U128 n) {
   root += static_cast<std::uint64_t>(above);
   residual += static_cast<I128>(above) & (2 * static_cast<I128>(root) + 1);
   while (residual < 0) [[unlikely]] {
-      residual += 2 * static_cast<I128>(root) - 1;
-      --root;
-    }
+    residual += 2 * static_cast<I128>(root) - 1;
+    --root;
+  }
   while (residual > 2 * static_cast<I128>(root)) [[unlikely]] {
-      residual -= 2 * static_cast<I128>(root) + 1;
-      ++root;
-    }
+    residual -= 2 * static_cast<I128>(root) + 1;
+    ++root;
+  }
   return {root, static_cast<U128>(residual)};
 }
 

@@ -29,14 +29,32 @@ field() {  # field FILE KEY: value of KEY in the [Desktop Entry] group
   sed -n "/^\[Desktop Entry\]/,/^\[/{s/^$2=//p}" "$1" | head -n1
 }
 
-validate_metainfo() {  # validate_metainfo FILE WHAT
-  local out
-  if out=$(appstreamcli validate --no-net "$1" 2>&1); then
-    ok "$2 passes appstreamcli validate --no-net"
-  else
-    fail "$2: appstreamcli validate --no-net"
-    echo "$out"
+# The home page the build names in its metainfo files (RADIOCALC_HOMEPAGE_URL), if any.
+homepage=$(sed -n 's/^RADIOCALC_HOMEPAGE_URL:[A-Z]*=//p' "$build/CMakeCache.txt")
+
+# validate_metainfo FILE WHAT [--published]: appstreamcli's errors and warnings fail. A file of a
+# build that was given no home page lacks one for a reason that only its publisher can settle:
+# there AppStream 1.0's url-homepage-missing is said in one line. A file written as a publisher
+# would (--published: a home page and screenshots given) must pass with no exception.
+validate_metainfo() {
+  appstream_verdict "$(appstreamcli validate --no-net "$1" 2>&1)" $? \
+    "$2 passes appstreamcli validate --no-net" "${3:-}"
+}
+
+# appstream_verdict OUTPUT STATUS WHAT [--published]: the verdict on appstreamcli's OUTPUT.
+appstream_verdict() {
+  local out=$1 status=$2 what=$3 findings
+  if [ "$status" -eq 0 ]; then
+    ok "$what"
+    return
   fi
+  findings=$(grep -E '^ *[EW]: ' <<<"$out" | sed 's/.*: //' | sort -u)
+  if [ "${4:-}" != --published ] && [ -z "$homepage" ] && [ "$findings" = url-homepage-missing ]; then
+    ok "$what but for the home page, which this build was not given (RADIOCALC_HOMEPAGE_URL)"
+    return
+  fi
+  fail "$what: no"
+  echo "$out"
 }
 
 # The sources, also for a program that is not built yet: each template written with the
@@ -52,18 +70,20 @@ for template in "$root"/packaging/desktop/*.desktop.in; do
     fail "$(basename "$entry") (source): desktop-file-validate"
   fi
 done
-# Screenshots need a published address; try the screenshots block with a sample one.
+# Screenshots and the home page need a published address; try them with sample ones.
 mkdir -p "$work/shots"
 for program in tankcalc coresizer; do
   touch "$work/shots/$program-main.png" "$work/shots/$program-start.png" \
     "$work/shots/$program-other.png"
   cmake -DPROGRAM="$program" -DOUTPUT="$work/$program-shots.xml" \
     -DBASE_URL=https://example.org/radiocalc/screenshots -DSCREENSHOT_DIR="$work/shots" \
-    -P "$root/packaging/WriteMetainfo.cmake"
+    -DHOMEPAGE_URL=https://example.org/radiocalc -P "$root/packaging/WriteMetainfo.cmake"
   if [ "$(grep -c '<screenshot' "$work/$program-shots.xml")" -ne 4 ]; then
     fail "$program metainfo: expected three <screenshot> entries in a <screenshots> block"
   fi
-  validate_metainfo "$work/$program-shots.xml" "$program metainfo with screenshots"
+  grep -q '<url type="homepage">https://example.org/radiocalc</url>' "$work/$program-shots.xml" ||
+    fail "$program metainfo: the home page given is not in it"
+  validate_metainfo "$work/$program-shots.xml" "$program metainfo with screenshots and a home page" --published
 done
 
 check_scalable_icon() {  # check_scalable_icon SVG PNG: rendered at PNG's size, SVG looks like PNG
@@ -178,12 +198,8 @@ for twin in tankcalc-replay coresizer-replay; do
 done
 
 if [ -d "$prefix/share/metainfo" ]; then
-  if out=$(appstreamcli validate-tree --no-net "$prefix" 2>&1); then
-    ok "installed tree passes appstreamcli validate-tree --no-net"
-  else
-    fail "appstreamcli validate-tree --no-net"
-    echo "$out"
-  fi
+  appstream_verdict "$(appstreamcli validate-tree --no-net "$prefix" 2>&1)" $? \
+    "installed tree passes appstreamcli validate-tree --no-net"
 fi
 
 checks_done "desktop files"

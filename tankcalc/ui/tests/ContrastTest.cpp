@@ -3,6 +3,7 @@
 // palette of the Fusion style and under a dark one (qt6ct's "darker" scheme).
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -38,15 +39,34 @@ double contrast(const QColor& a, const QColor& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// qt6ct's "darker" colour scheme, role by role in QPalette::ColorRole order.
+// qt6ct's "darker" colour scheme, role by role. A role that Qt added after the scheme was made
+// (Accent, since Qt 6.6) takes the scheme's Highlight, as Qt itself derives it.
 QPalette darkerPalette() {
-  const char* colours[] = {"#ffffff", "#424245", "#979797",  "#5e5c5b", "#302f2e", "#4a4947",
-                           "#ffffff", "#ffffff", "#ffffff",  "#3d3d3d", "#222020", "#e7e4e0",
-                           "#12608a", "#f9f9f9", "#0986d3",  "#a70b06", "#5c5b5a", "#ffffff",
-                           "#3f3f36", "#ffffff", "#80ffffff"};
+  const QMap<QPalette::ColorRole, const char*> colours{{QPalette::WindowText, "#ffffff"},
+                                                       {QPalette::Button, "#424245"},
+                                                       {QPalette::Light, "#979797"},
+                                                       {QPalette::Midlight, "#5e5c5b"},
+                                                       {QPalette::Dark, "#302f2e"},
+                                                       {QPalette::Mid, "#4a4947"},
+                                                       {QPalette::Text, "#ffffff"},
+                                                       {QPalette::BrightText, "#ffffff"},
+                                                       {QPalette::ButtonText, "#ffffff"},
+                                                       {QPalette::Base, "#3d3d3d"},
+                                                       {QPalette::Window, "#222020"},
+                                                       {QPalette::Shadow, "#e7e4e0"},
+                                                       {QPalette::Highlight, "#12608a"},
+                                                       {QPalette::HighlightedText, "#f9f9f9"},
+                                                       {QPalette::Link, "#0986d3"},
+                                                       {QPalette::LinkVisited, "#a70b06"},
+                                                       {QPalette::AlternateBase, "#5c5b5a"},
+                                                       {QPalette::NoRole, "#ffffff"},
+                                                       {QPalette::ToolTipBase, "#3f3f36"},
+                                                       {QPalette::ToolTipText, "#ffffff"},
+                                                       {QPalette::PlaceholderText, "#80ffffff"}};
   QPalette palette;
-  for (int role = 0; role < QPalette::NColorRoles; ++role) {
-    palette.setColor(static_cast<QPalette::ColorRole>(role), QColor(colours[role]));
+  for (int index = 0; index < QPalette::NColorRoles; ++index) {
+    const auto role = static_cast<QPalette::ColorRole>(index);
+    palette.setColor(role, QColor(colours.value(role, colours.value(QPalette::Highlight))));
   }
   return palette;
 }
