@@ -9,6 +9,11 @@ from pages import PageDriver
 
 SITE = None  # the site folder, set by the runner
 BROWSER = "chromium"  # or "webkit", set by the runner
+LANGUAGE = "ru"  # the pages' language, "ru" or "en", set by the runner
+# Each language's pages: Russian at the site's top, every other in its own folder.
+LANGUAGES = ("ru", "en")
+# The browser's own languages for each: the page's language first.
+BROWSER_LANGUAGES = {"ru": "ru-RU", "en": "en-US"}
 _stack = contextlib.ExitStack()
 atexit.register(_stack.close)
 _base = None
@@ -22,8 +27,26 @@ def base_url():
     return _base
 
 
-def desktop(lang="ru-RU"):
-    """A browser with a desktop-sized window, in the given language."""
+def folder(language=None):
+    """The folder of a language's pages in the site: "" or "en/"."""
+    language = language or LANGUAGE
+    return "" if language == "ru" else f"{language}/"
+
+
+def page_path(name, language=None):
+    """The site path of page `name` ("tankcalc.html") in the run's language."""
+    return folder(language) + name
+
+
+def in_language(russian, english):
+    """The text a page shows in the run's language."""
+    return english if LANGUAGE == "en" else russian
+
+
+def desktop(lang=None):
+    """A browser with a desktop-sized window, in the given language (by default the
+    run's, as a reader of the pages' language has it)."""
+    lang = lang or BROWSER_LANGUAGES[LANGUAGE]
     key = ("desktop", lang)
     if key not in _drivers:
         start = webkit if BROWSER == "webkit" else chromium

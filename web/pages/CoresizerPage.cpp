@@ -26,8 +26,8 @@ bool isKeyFiltered(const std::string& name) {
 
 }  // namespace
 
-Page coresizerPage(const PictureSizes& pictures) {
-  PageWindow window = pageWindow(coresizer::layout::form1(), "", pictures);
+Page coresizerPage(const PictureSizes& pictures, texts::Language language) {
+  PageWindow window = pageWindow(coresizer::layout::form1(language), "", pictures);
   window.main = true;
   for (PageControl& control : window.controls) {
     control.action = actionOf(control.id);
@@ -36,10 +36,9 @@ Page coresizerPage(const PictureSizes& pictures) {
 
   Page page;
   page.name = "coresizer";
-  page.appTitle = coresizer::layout::identity().title;
-  page.description =
-      "Velmo: расчет сетевого трансформатора до 400 Вт с четырьмя вторичными обмотками: мощность, "
-      "сечение магнитопровода, токи, витки и диаметры проводов.";
+  page.language = language;
+  page.appTitle = coresizer::layout::identity(language).title;
+  page.description = texts::text(texts::TextId::web_coresizer_description, language);
   page.icon = "assets/coresizer/icons/32x32/coresizer.png";
   page.icon2x = "assets/coresizer/icons/64x64/coresizer.png";
   page.appIcons = "assets/coresizer/web-app/";
