@@ -62,7 +62,7 @@ class SelfContained(unittest.TestCase):
                     self.assertTrue(url.startswith(page.base), url)
                 errors = [entry for entry in page.driver.get_log("browser")
                           if entry["level"] == "SEVERE" and "favicon" not in entry["message"]]
-                self.assertEqual(errors, [])
+                self.assertEqual(errors, [], [e["message"] for e in errors])
 
 
 if __name__ == "__main__":
