@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Lighthouse over the three pages, mobile and desktop, from a server that
+"""Lighthouse over the three pages in each language, mobile and desktop, from a server that
 compresses and sets cache headers as a real host does:
 
     scripts/web/lighthouse.py SITE_DIR [--check] [--out DIR]
@@ -23,7 +23,11 @@ sys.path.insert(0, str(here))
 import hosting_server  # noqa: E402
 from browser import chromium_binary  # noqa: E402
 
-PAGES = ["index.html", "tankcalc.html", "coresizer.html"]
+# Each page in each language: Russian at the site's top, English in en/. Each is loaded
+# by a browser of its language, so that the start page at the top stays Russian (it
+# follows the browser's languages on a first visit).
+PAGES = [(folder + name, language) for folder, language in (("", "ru-RU"), ("en/", "en-US"))
+         for name in ("index.html", "tankcalc.html", "coresizer.html")]
 PRESETS = ["mobile", "desktop"]
 CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
 # The colours the windows were designed with: kept by default, met under
@@ -37,9 +41,9 @@ def tools_dir():
     ).stdout.strip())
 
 
-def run_lighthouse(cli, url, preset, out):
+def run_lighthouse(cli, url, preset, out, language):
     flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-sync",
-             "--disable-background-networking", "--disable-component-update"]
+             "--disable-background-networking", "--disable-component-update", f"--lang={language}"]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium refuses its sandbox as root
     command = ["node", str(cli), url, "--quiet", "--output=json", f"--output-path={out}",
@@ -99,13 +103,14 @@ def main():
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
     base = f"http://127.0.0.1:{httpd.server_address[1]}/"
     problems = []
-    print(f"{'page':16} {'preset':8} perf a11y  bp  seo   FCP ms  LCP ms    CLS  TBT ms  gzip KB")
+    print(f"{'page':19} {'preset':8} perf a11y  bp  seo   FCP ms  LCP ms    CLS  TBT ms  gzip KB")
     try:
-        for page in PAGES:
+        for page, language in PAGES:
             for preset in PRESETS:
-                report = run_lighthouse(cli, base + page, preset, out / f"{page}.{preset}.json")
+                report = run_lighthouse(cli, base + page, preset,
+                                        out / f"{page.replace('/', '-')}.{preset}.json", language)
                 f = figures(report)
-                print(f"{page:16} {preset:8} " + " ".join(f"{s:4d}" for s in f["scores"]) +
+                print(f"{page:19} {preset:8} " + " ".join(f"{s:4d}" for s in f["scores"]) +
                       f" {f['fcp']:8.0f} {f['lcp']:7.0f} {f['cls']:6.3f} {f['tbt']:7.0f}"
                       f" {f['bytes'] / 1024:8.1f}")
                 for category, audit, title in failed_audits(report):

@@ -17,6 +17,9 @@ sys.path.insert(0, str(here))
 
 import session  # noqa: E402
 
+# The modules whose tables name texts: the tests, the axe check and the worked examples.
+FRESH_MODULES = ("test_", "check_", "worked_examples")
+
 
 def run(loader, names):
     if names:
@@ -50,6 +53,9 @@ def main():
     ok = True
     for language in languages:
         session.LANGUAGE = language
+        # The tests' tables hold texts of the run's language: loaded anew for each.
+        for name in [name for name in sys.modules if name.startswith(FRESH_MODULES)]:
+            del sys.modules[name]
         ok = run(unittest.TestLoader(), args[1:]) and ok
     sys.exit(0 if ok else 1)
 

@@ -12,8 +12,6 @@ BROWSER = "chromium"  # or "webkit", set by the runner
 LANGUAGE = "ru"  # the pages' language, "ru" or "en", set by the runner
 # Each language's pages: Russian at the site's top, every other in its own folder.
 LANGUAGES = ("ru", "en")
-# The browser's own languages for each: the page's language first.
-BROWSER_LANGUAGES = {"ru": "ru-RU", "en": "en-US"}
 _stack = contextlib.ExitStack()
 atexit.register(_stack.close)
 _base = None
@@ -43,10 +41,11 @@ def in_language(russian, english):
     return english if LANGUAGE == "en" else russian
 
 
-def desktop(lang=None):
-    """A browser with a desktop-sized window, in the given language (by default the
-    run's, as a reader of the pages' language has it)."""
-    lang = lang or BROWSER_LANGUAGES[LANGUAGE]
+def desktop(lang="ru-RU"):
+    """A browser with a desktop-sized window, in the given language. The same browser
+    for the pages of every language: a page's language is its address, and the
+    numbers (coresizer's decimal separator) follow the browser's regional settings
+    whichever language the page speaks."""
     key = ("desktop", lang)
     if key not in _drivers:
         start = webkit if BROWSER == "webkit" else chromium

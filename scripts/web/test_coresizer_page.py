@@ -196,8 +196,9 @@ class CoresizerPage(unittest.TestCase):
                          in_language("кв. см. 12; магнитопровод ПОДХОДЯЩИЙ", "sq. cm 12; core SUITABLE"))
         self.page.click("BitBtn2")
         self.assertEqual(self.page.text("Announce"),
-                         "I 1 0,15; W 1 825; D1 0,3098; W2.1 52; W2.2 0; W2.3 0; W3.3 0; "
-                         "D2.1 0,9899; D2.2 0; D2.3 0; D2.4 0")
+                         "I 1 0,15; W 1 825; D1 0,3098; W2.1 52; W2.2 0; W2.3 0; "
+                         # The designed caption of W2.4 is "W3.3"; the English one is right.
+                         + in_language("W3.3", "W2.4") + " 0; D2.1 0,9899; D2.2 0; D2.3 0; D2.4 0")
         # A warning comes first: the results are told once the box is closed.
         self.page.load("coresizer.html")
         self.type(1, "230")
