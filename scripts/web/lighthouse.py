@@ -43,14 +43,15 @@ def tools_dir():
 
 def run_lighthouse(cli, url, preset, out, language):
     flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-sync",
-             "--disable-background-networking", "--disable-component-update", f"--lang={language}"]
+             "--disable-background-networking", "--disable-component-update", f"--lang={language}", f"--accept-lang={language}"]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium refuses its sandbox as root
     command = ["node", str(cli), url, "--quiet", "--output=json", f"--output-path={out}",
                "--only-categories=" + ",".join(CATEGORIES), "--chrome-flags=" + " ".join(flags)]
     if preset == "desktop":
         command.append("--preset=desktop")
-    env = dict(os.environ, CHROME_PATH=chromium_binary())
+    # Chromium on Linux takes the languages it tells pages from the environment.
+    env = dict(os.environ, CHROME_PATH=chromium_binary(), LANGUAGE=language.replace("-", "_"))
     subprocess.run(command, check=True, env=env, stdout=subprocess.DEVNULL)
     return json.loads(pathlib.Path(out).read_text(encoding="utf-8"))
 

@@ -314,16 +314,6 @@ std::string addressIn(const Page& page, texts::Language language, const std::str
   return siteRoot(page.language) + languageFolder(language) + file;
 }
 
-// The same page in every language, for browsers and search engines.
-std::string alternateLinks(const Page& page, const std::string& file) {
-  std::string html;
-  for (const texts::Language language : texts::kLanguages) {
-    html += "<link rel=\"alternate\"" + attribute("hreflang", texts::languageCode(language)) +
-            attribute("href", addressIn(page, language, file)) + ">\n";
-  }
-  return html;
-}
-
 // The link to the page in each other language, named in that language; the reader's
 // choice is remembered (language.js) for the start page. A single file links to the
 // single file of the other language instead (write-single-page.py).
@@ -342,12 +332,18 @@ std::string languageLinks(const Page& page, const std::string& file) {
   return html + "</nav>\n";
 }
 
-// The script that remembers the reader's language; on the start page at the top it
-// also chooses the language before the page is drawn.
-std::string languageScript(const Page& page, bool chooses) {
-  return std::string(chooses ? "<script" : "<script defer") +
-         attribute("src", siteRoot(page.language) + "language.js") +
-         (chooses ? " data-choose" : "") + "></script>\n";
+// The script that remembers the reader's language and links the page in every language
+// (data-page-LANG) as its alternates, at whole addresses, which only the served page
+// knows; on the start page at the top it also chooses the language before the page is
+// drawn.
+std::string languageScript(const Page& page, const std::string& file, bool chooses) {
+  std::string html = std::string(chooses ? "<script" : "<script defer") +
+                     attribute("src", siteRoot(page.language) + "language.js");
+  for (const texts::Language language : texts::kLanguages) {
+    html += attribute("data-page-" + std::string(texts::languageCode(language)),
+                      addressIn(page, language, file));
+  }
+  return html + (chooses ? " data-choose" : "") + "></script>\n";
 }
 
 // `file`: the page's file name, the same in every language's folder.
@@ -366,7 +362,6 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
   if (!page.icon.empty()) {
     html += "<link rel=\"icon\"" + attribute("href", root + page.icon) + ">\n";
   }
-  html += alternateLinks(page, file);
   html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
   if (!phoneMedia.empty()) {
     // The layout is chosen by the style sheets before the page is first drawn.
@@ -379,7 +374,7 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
     html += "<script defer" + attribute("src", root + page.name + ".js") + "></script>\n";
   }
   const bool startPage = phoneMedia.empty();
-  html += languageScript(page, startPage && page.language == texts::Language::Russian);
+  html += languageScript(page, file, startPage && page.language == texts::Language::Russian);
   html += appScript(page, !startPage);
   return html + "</head>\n";
 }

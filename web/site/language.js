@@ -5,6 +5,9 @@
 // (data-choose) goes to the remembered language, or on a first visit to the one the
 // browser's languages ask for: English where English comes before Russian in them,
 // Russian otherwise, as the desktop programs choose.
+// The page in each language (the script's data-page-LANG) is also linked as its
+// alternate, at its whole address: search engines want whole addresses, and a folder
+// that may be put on any host learns its own only where it is served.
 'use strict';
 
 (function () {
@@ -42,10 +45,21 @@
     if (link) remember(link.hreflang);
   });
 
+  // A single file has no folder: its script is inline, and names no pages.
+  const pages = {};
+  for (const attribute of script ? script.attributes : []) {
+    if (!attribute.name.startsWith('data-page-')) continue;
+    const language = attribute.name.slice('data-page-'.length);
+    pages[language] = new URL(attribute.value, document.baseURI).href;
+    const link = document.createElement('link');
+    link.rel = 'alternate';
+    link.hreflang = language;
+    link.href = pages[language];
+    document.head.append(link);
+  }
+
   if (script && script.hasAttribute('data-choose')) {
     const wanted = remembered() || browserLanguage();
-    const page = document.documentElement.lang;
-    const other = document.querySelector(`link[rel="alternate"][hreflang="${wanted}"]`);
-    if (wanted !== page && other) location.replace(other.href);
+    if (wanted !== document.documentElement.lang && pages[wanted]) location.replace(pages[wanted]);
   }
 })();
