@@ -19,8 +19,9 @@ endfunction()
 # platform. A test function that hangs (a blocking box, a missing exit) fails after a
 # minute instead of stalling the run.
 # With SCALES S..., the executable runs once per screen scale S (QT_SCALE_FACTOR), as the
-# tests TARGET-Sx. With IN_EVERY_LANGUAGE, the same cases run once more per language
-# beyond Russian (TARGET-en, TARGET-Sx-en), chosen as a user chooses it (LANGUAGE).
+# tests TARGET-Sx. With IN_EVERY_LANGUAGE, the same cases run once more per language of
+# the text catalogues beyond Russian (TARGET-en, TARGET-Sx-en), chosen as a user chooses it
+# (LANGUAGE).
 function(calc_add_ui_test target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "IN_EVERY_LANGUAGE" "" "SOURCES;LIBRARIES;ENVIRONMENT;SCALES")
   add_executable(${target} ${arg_SOURCES})
@@ -37,7 +38,11 @@ function(calc_add_ui_test target)
   # environment is the C locale, which gives Russian.
   set(languages "|")
   if(arg_IN_EVERY_LANGUAGE)
-    list(APPEND languages "-en|LANGUAGE=en")
+    foreach(language IN LISTS TEXT_LANGUAGES)
+      if(NOT language STREQUAL "ru")
+        list(APPEND languages "-${language}|LANGUAGE=${language}")
+      endif()
+    endforeach()
   endif()
   foreach(language IN LISTS languages)
     string(REPLACE "|" ";" language "${language}")

@@ -19,6 +19,49 @@ set(_radiocalc_captions
   "coresizer-dark|The window under a dark colour scheme|Окно программы в темной цветовой схеме"
 )
 
+include("${CMAKE_CURRENT_LIST_DIR}/../texts/Catalogues.cmake")
+set(_radiocalc_text_catalogues "${CMAKE_CURRENT_LIST_DIR}/../texts/po")
+
+# The text of `id` in `language`, written for XML.
+function(_radiocalc_xml_text language id variable)
+  catalogue_text("${_radiocalc_text_catalogues}/${language}.po" "${id}" text)
+  string(REPLACE "&" "&amp;" text "${text}")
+  string(REPLACE "<" "&lt;" text "${text}")
+  string(REPLACE ">" "&gt;" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A line <TAG>{{ID}}</TAG> of `file` becomes the element in English, then the same element
+# with xml:lang for every other language of the text catalogues (texts/po), its text the
+# catalogue's.
+function(_radiocalc_write_texts file)
+  file(GLOB catalogues "${_radiocalc_text_catalogues}/*.po")
+  set(languages "")
+  foreach(catalogue IN LISTS catalogues)
+    get_filename_component(language "${catalogue}" NAME_WE)
+    if(NOT language STREQUAL "en")
+      list(APPEND languages "${language}")
+    endif()
+  endforeach()
+  list(SORT languages)
+  file(READ "${file}" content)
+  string(REGEX MATCHALL "\n *<[a-z]+>{{[a-zA-Z0-9.]+}}</[a-z]+>" lines "${content}")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "\n( *)<([a-z]+)>{{([a-zA-Z0-9.]+)}}</[a-z]+>" _ "${line}")
+    set(indent "${CMAKE_MATCH_1}")
+    set(tag "${CMAKE_MATCH_2}")
+    set(id "${CMAKE_MATCH_3}")
+    _radiocalc_xml_text(en "${id}" text)
+    set(expanded "\n${indent}<${tag}>${text}</${tag}>")
+    foreach(language IN LISTS languages)
+      _radiocalc_xml_text("${language}" "${id}" text)
+      string(APPEND expanded "\n${indent}<${tag} xml:lang=\"${language}\">${text}</${tag}>")
+    endforeach()
+    string(REPLACE "${line}" "${expanded}" content "${content}")
+  endforeach()
+  file(WRITE "${file}" "${content}")
+endfunction()
+
 # radiocalc_write_metainfo(TEMPLATE OUTPUT PROGRAM SCREENSHOT_DIR BASE_URL)
 function(radiocalc_write_metainfo template output program screenshot_dir base_url)
   set(SCREENSHOTS "")
@@ -70,4 +113,5 @@ function(radiocalc_write_metainfo template output program screenshot_dir base_ur
     endif()
   endif()
   configure_file("${template}" "${output}" @ONLY)
+  _radiocalc_write_texts("${output}")
 endfunction()

@@ -12,6 +12,7 @@
 #include "coresizer/layout/Windows.h"
 #include "layout/WindowLayout.h"
 #include "tankcalc/layout/Windows.h"
+#include "texts/Texts.h"
 
 namespace {
 
@@ -20,12 +21,20 @@ using layout::ControlRow;
 using layout::WindowLayout;
 
 struct Program {
-  const char* name;
+  std::string program;  // also the folder of its pictures under assets/
+  std::string name;     // program_language
   std::span<const WindowLayout> windows;
 };
 
+// Each program's tables in each language.
 std::vector<Program> programs() {
-  return {{"tankcalc", tankcalc::layout::windows()}, {"coresizer", coresizer::layout::windows()}};
+  std::vector<Program> all;
+  for (texts::Language language : texts::kLanguages) {
+    const std::string code(texts::languageCode(language));
+    all.push_back({"tankcalc", "tankcalc_" + code, tankcalc::layout::windows(language)});
+    all.push_back({"coresizer", "coresizer_" + code, coresizer::layout::windows(language)});
+  }
+  return all;
 }
 
 bool isContainer(ControlKind kind) { return kind == ControlKind::Panel; }
@@ -87,8 +96,8 @@ TEST_P(LayoutTables, EveryPictureIsAnAssetFile) {
       if (!*row.picture) continue;
       const std::filesystem::path file = std::filesystem::path(ASSETS_DIR) / row.picture;
       EXPECT_TRUE(std::filesystem::is_regular_file(file)) << window.name << "." << row.name;
-      EXPECT_EQ(std::string(row.picture).rfind(std::string(GetParam().name) + "/", 0), 0u)
-          << row.picture << " is not among " << GetParam().name << "'s assets";
+      EXPECT_EQ(std::string(row.picture).rfind(GetParam().program + "/", 0), 0u)
+          << row.picture << " is not among " << GetParam().program << "'s assets";
     }
   }
 }
@@ -117,7 +126,51 @@ TEST_P(LayoutTables, OnlyEditBoxesAreReadOnlyOrSelectTheirText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, LayoutTables, testing::ValuesIn(programs()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
+
+// A language changes the texts and nothing else: every window and control has the
+// Russian table's name, kind, parent, place, font, colours, tab order, picture and
+// flags, and a text wherever the Russian table has one.
+TEST(LayoutTablesInEveryLanguage, OnlyTheTextsDiffer) {
+  const auto sameBesidesTexts = [](const ControlRow& a, const ControlRow& b) {
+    return std::string(a.name) == b.name && a.kind == b.kind && std::string(a.parent) == b.parent &&
+           a.place.left == b.place.left && a.place.top == b.place.top &&
+           a.place.width == b.place.width && a.place.height == b.place.height &&
+           a.font.pixels == b.font.pixels && a.font.style == b.font.style && a.colour == b.colour &&
+           a.background == b.background && a.tabOrder == b.tabOrder &&
+           std::string(a.picture) == b.picture && a.readOnly == b.readOnly &&
+           a.autoSelect == b.autoSelect && (*a.text == '\0') == (*b.text == '\0') &&
+           (*a.hint == '\0') == (*b.hint == '\0') &&
+           (*a.accessibleName == '\0') == (*b.accessibleName == '\0');
+  };
+  using Tables = std::span<const WindowLayout> (*)(texts::Language);
+  for (const Tables tables :
+       {Tables{tankcalc::layout::windows}, Tables{coresizer::layout::windows}}) {
+    const auto russian = tables(texts::Language::Russian);
+    for (texts::Language language : texts::kLanguages) {
+      const auto other = tables(language);
+      ASSERT_EQ(other.size(), russian.size());
+      for (std::size_t w = 0; w < russian.size(); ++w) {
+        const WindowLayout& a = russian[w];
+        const WindowLayout& b = other[w];
+        EXPECT_STREQ(a.name, b.name);
+        EXPECT_EQ(a.position, b.position);
+        EXPECT_EQ(a.left, b.left);
+        EXPECT_EQ(a.top, b.top);
+        EXPECT_EQ(a.width, b.width);
+        EXPECT_EQ(a.height, b.height);
+        EXPECT_EQ(a.fontPixels, b.fontPixels);
+        EXPECT_STREQ(a.activeControl, b.activeControl);
+        EXPECT_NE(*b.caption, '\0') << b.name;
+        ASSERT_EQ(a.controls.size(), b.controls.size()) << a.name;
+        for (std::size_t c = 0; c < a.controls.size(); ++c) {
+          EXPECT_TRUE(sameBesidesTexts(a.controls[c], b.controls[c]))
+              << texts::languageCode(language) << " " << a.name << "." << a.controls[c].name;
+        }
+      }
+    }
+  }
+}
 
 // The dialogs are found by their form number and listed after the main window.
 TEST(TankcalcWindows, MainWindowFirstThenTheDialogsInOrder) {

@@ -15,7 +15,16 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 program=${TANKCALC:-$root/build/bin/tankcalc}
 [ -x "$program" ] || fail_now "$program is not built"
 
-in_own_session --say "tankcalc under Xvfb: captions, client size, SpeedButton1, Form2 calculation via AT-SPI, exit" \
+# Once per language: Russian, then English (LANGUAGE=en), every text the check looks for
+# read from that language's text catalogue.
+if [ -z "${XVFB_CHECK_LANGUAGE:-}" ]; then
+  for language in ru en; do XVFB_CHECK_LANGUAGE=$language "$0" "$@"; done
+  exit 0
+fi
+export WINDOW_NAMES_LANGUAGE=$XVFB_CHECK_LANGUAGE
+if [ "$XVFB_CHECK_LANGUAGE" = en ]; then export LANGUAGE=en; else export LANGUAGE=; fi
+
+in_own_session --say "tankcalc under Xvfb ($XVFB_CHECK_LANGUAGE): captions, client size, SpeedButton1, Form2 calculation via AT-SPI, exit" \
   -- "$@"
 
 # shellcheck source=scripts/xvfb/lib.sh
@@ -24,7 +33,11 @@ export QT_QPA_PLATFORM=xcb
 app=$tankcalc_title
 main_caption=$tankcalc_main_caption
 dialog_caption=$tankcalc_form2_caption
-expected="Значение индуктивности: 253.30296 микрогенри"
+expected="$(catalogue_text tankcalc.form2.result)253.30296$(catalogue_text tankcalc.form2.result.unit)"
+speed_button1_hint="$(catalogue_text tankcalc.form1.speedButton1.hint) (Ctrl+1)"
+invitation=$(catalogue_text tankcalc.form2.button1)
+exit_caption=$(catalogue_text tankcalc.form1.speedButton10)
+prompts=("$(catalogue_text tankcalc.form2.field1.prompt)" "$(catalogue_text tankcalc.form2.field2.prompt)")
 
 log=$(mktemp)
 "$program" >"$log" 2>&1 &
@@ -44,7 +57,7 @@ echo "ok: main window \"$main_caption\", WM_CLASS tankcalc/$tankcalc_desktop_id,
 # its key.
 click_speed_button1() {
   xvfb_click_control "$app" "$main_caption" "push button" \
-    "Расчет индуктивности при известной частоте и емкости (Ctrl+1)" ||
+    "$speed_button1_hint" ||
     xvfb_fail "no SpeedButton1 in the accessibility tree"
 }
 click_speed_button1
@@ -60,12 +73,12 @@ xdotool windowfocus --sync "$form2"
 xdotool type --delay 30 1000
 xdotool key Tab
 xdotool type --delay 30 100
-xvfb_click_control "$app" "$dialog_caption" "push button" "Нажмите сюда для расчета" ||
-  xvfb_fail "no Button1 «Нажмите сюда для расчета» in the accessibility tree"
+xvfb_click_control "$app" "$dialog_caption" "push button" "$invitation" ||
+  xvfb_fail "no Button1 «$invitation» in the accessibility tree"
 /usr/bin/python3 "$root/scripts/xvfb/atspi.py" wait "$app" "$dialog_caption" "push button" \
   "$expected" 10 || xvfb_fail "Button1 does not read \"$expected\""
 fields=$(/usr/bin/python3 "$root/scripts/xvfb/atspi.py" texts "$app" "$dialog_caption")
-[ "$fields" = "$(printf 'Введите сюда значение частоты :\t1000\nВведите сюда значение емкости :\t100')" ] ||
+[ "$fields" = "$(printf '%s\t1000\n%s\t100' "${prompts[@]}")" ] ||
   xvfb_fail "the edit boxes read: $fields"
 echo "ok: AT-SPI reads Button1 as \"$expected\", the fields as 1000 and 100 under their prompts"
 
@@ -82,7 +95,9 @@ read -r _ functions decorations _ < <(xprop -id "$box" _MOTIF_WM_HINTS | sed 's/
 [ $((functions & 24)) -eq 0 ] && [ $((decorations & 96)) -eq 0 ] ||
   xvfb_fail "the error box offers minimise or maximise (Motif hints $functions, $decorations)"
 box_size=$(xvfb_client_size "$box")
-[ "${box_size%x*}" -gt 214 ] || xvfb_fail "the error box is only $box_size, too narrow for its title"
+# Its text and icon take 214 pixels; the Russian title needs more, the English one less.
+if [ "$XVFB_CHECK_LANGUAGE" = ru ]; then narrowest=215; else narrowest=214; fi
+[ "${box_size%x*}" -ge "$narrowest" ] || xvfb_fail "the error box is only $box_size, too narrow for its title"
 xdotool windowfocus --sync "$box"
 xdotool key Return
 deadline=$((SECONDS + 10))
@@ -132,8 +147,8 @@ form2=$(xvfb_wait_window "$dialog_caption" 10) || xvfb_fail "Ctrl+1 did not show
   "$expected" 10 || xvfb_fail "Form2 came back without its result"
 echo "ok: SpeedButton1 hides and shows Form2 at its place, Esc and its close box hide it, Ctrl+1 brings it back with its result"
 
-xvfb_click_control "$app" "$main_caption" "push button" "Выход" ||
-  xvfb_fail "no SpeedButton10 «Выход» in the accessibility tree"
+xvfb_click_control "$app" "$main_caption" "push button" "$exit_caption" ||
+  xvfb_fail "no SpeedButton10 «$exit_caption» in the accessibility tree"
 rc=$(xvfb_wait_exit "$pid" 10) || xvfb_fail "SpeedButton10 did not end the program"
 [ "$rc" = 0 ] || { cat "$log" >&2; xvfb_fail "exit code $rc"; }
 echo "ok: SpeedButton10 ended the program with exit code 0"

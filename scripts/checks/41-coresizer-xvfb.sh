@@ -14,7 +14,16 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 program=${CORESIZER:-$root/build/bin/coresizer}
 [ -x "$program" ] || fail_now "$program is not built"
 
-in_own_session --say "coresizer under Xvfb: caption, WM_CLASS, outer size, Edit2OnExit via real keys and AT-SPI, exit" \
+# Once per language: Russian, then English (LANGUAGE=en), every text the check looks for
+# read from that language's text catalogue; the numbers keep the regional separator in both.
+if [ -z "${XVFB_CHECK_LANGUAGE:-}" ]; then
+  for language in ru en; do XVFB_CHECK_LANGUAGE=$language "$0" "$@"; done
+  exit 0
+fi
+export WINDOW_NAMES_LANGUAGE=$XVFB_CHECK_LANGUAGE
+if [ "$XVFB_CHECK_LANGUAGE" = en ]; then export LANGUAGE=en; else export LANGUAGE=; fi
+
+in_own_session --say "coresizer under Xvfb ($XVFB_CHECK_LANGUAGE): caption, WM_CLASS, outer size, Edit2OnExit via real keys and AT-SPI, exit" \
   --screen 1024x768x24 -- "$@"
 
 # shellcheck source=scripts/xvfb/lib.sh
@@ -24,6 +33,9 @@ unset LC_ALL LC_NUMERIC
 export LANG=C.UTF-8
 app=$coresizer_title
 caption=$coresizer_main_caption
+power_name=$(catalogue_text coresizer.form1.label23)
+area_name=$(catalogue_text coresizer.form1.edit11.name)
+exit_caption=$(catalogue_text coresizer.form1.bitBtn4)
 
 locales=$(mktemp -d)
 log=$(mktemp)
@@ -51,15 +63,15 @@ xdotool key Tab
 xdotool type --delay 30 2
 xdotool key Tab
 atspi_text() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" text "$app" "$caption" "$@"; }
-atspi_text "Мощность  Р / Тр./ :" 30 10 || xvfb_fail "Edit18 does not read 30"
-atspi_text "Необходимая площ сечения магнитопровода далжна быть :" 6,85 10 ||
+atspi_text "$power_name" 30 10 || xvfb_fail "Edit18 does not read 30"
+atspi_text "$area_name" 6,85 10 ||
   xvfb_fail "Edit11 does not read 6,85"
 atspi_text "U 2.1" 12 10 || xvfb_fail "Edit1 does not read 12"
 echo "ok: AT-SPI reads Edit1 12, Edit18 30 and Edit11 6,85"
 
 # The click goes to the centre of BitBtn4 as the live widget reports it.
-xvfb_click_control "$app" "$caption" "push button" "ВЬIХОД" ||
-  xvfb_fail "no BitBtn4 «ВЬIХОД» in the accessibility tree"
+xvfb_click_control "$app" "$caption" "push button" "$exit_caption" ||
+  xvfb_fail "no BitBtn4 «$exit_caption» in the accessibility tree"
 rc=$(xvfb_wait_exit "$pid" 10) || xvfb_fail "BitBtn4 did not end the program"
 [ "$rc" = 0 ] || { cat "$log" >&2; xvfb_fail "exit code $rc"; }
 echo "ok: BitBtn4 ended the program with exit code 0"

@@ -6,6 +6,8 @@
 #   by the prompt; «1000», Tab, «100», Return gives the inductance while the focus stays
 #   in the field, and Orca speaks it; Shift+Tab, «2000», Tab to Button1 and Space gives
 #   the next result, and Orca speaks that too.
+# It runs once per language: Russian, then English (LANGUAGE=en), the captions, the
+# prompt and the result's words read from that language's text catalogue.
 # Orca runs without a speech server: speech-dispatcher is not started (its autospawn
 # command is /bin/false), so nothing is sounded, while Orca still logs each utterance.
 # Every wait is bounded; Orca, the program and the session are stopped afterwards.
@@ -17,15 +19,26 @@ program=${TANKCALC:-$root/build/bin/tankcalc}
 [ -x "$program" ] || fail_now "$program is not built"
 command -v orca >/dev/null || fail_now "orca is not installed (package orca)"
 
-in_own_session --say "tankcalc with Orca under Xvfb: the prompts and both results are spoken" -- "$@"
+if [ -z "${ORCA_CHECK_LANGUAGE:-}" ]; then
+  for language in ru en; do ORCA_CHECK_LANGUAGE=$language "$0" "$@"; done
+  exit 0
+fi
+export WINDOW_NAMES_LANGUAGE=$ORCA_CHECK_LANGUAGE
+if [ "$ORCA_CHECK_LANGUAGE" = en ]; then export LANGUAGE=en; else export LANGUAGE=; fi
+
+in_own_session --say "tankcalc with Orca under Xvfb ($ORCA_CHECK_LANGUAGE): the prompts and both results are spoken" -- "$@"
 
 # shellcheck source=scripts/xvfb/lib.sh
 . "$root/scripts/xvfb/lib.sh"
 export QT_QPA_PLATFORM=xcb
 main_caption=$tankcalc_main_caption
 dialog_caption=$tankcalc_form2_caption
-first="Значение индуктивности: 253.30296 микрогенри"
-second="Значение индуктивности: 63.32574 микрогенри"
+# The numbers are the same in every language; the words are the catalogue's.
+result_words=$(catalogue_text tankcalc.form2.result)
+result_unit=$(catalogue_text tankcalc.form2.result.unit)
+first="${result_words}253.30296$result_unit"
+second="${result_words}63.32574$result_unit"
+prompt=$(catalogue_text tankcalc.form2.field1.prompt)
 
 work=$(mktemp -d)
 orca_pid=
@@ -88,9 +101,9 @@ spoken "$main_caption" 15 || fail_with_speech "Orca did not announce the main wi
 xdotool key ctrl+1
 form2=$(xvfb_wait_window "$dialog_caption" 10) || xvfb_fail "Ctrl+1 did not show Form2"
 xdotool windowfocus --sync "$form2"
-spoken "Введите сюда значение частоты : text" 15 ||
+spoken "$prompt text" 15 ||
   fail_with_speech "Orca did not name Edit1 by its prompt"
-echo "ok: Ctrl+1 opened \"$dialog_caption\"; Orca names Edit1 «Введите сюда значение частоты : text»"
+echo "ok: Ctrl+1 opened \"$dialog_caption\"; Orca names Edit1 «$prompt text»"
 
 xdotool type --delay 40 1000
 xdotool key Tab

@@ -16,7 +16,16 @@ build=${RADIOCALC_BUILD_DIR:-$root/build}
 
 # shellcheck source=scripts/lib/checks.sh
 . "$root/scripts/lib/checks.sh"
-in_own_session --say "both programs as Wayland clients of a headless weston, driven through AT-SPI" \
+# Once per language: Russian, then English (LANGUAGE=en), every text the check looks for
+# read from that language's text catalogue.
+if [ -z "${WAYLAND_CHECK_LANGUAGE:-}" ]; then
+  for language in ru en; do WAYLAND_CHECK_LANGUAGE=$language "$0" "$@"; done
+  exit 0
+fi
+export WINDOW_NAMES_LANGUAGE=$WAYLAND_CHECK_LANGUAGE
+if [ "$WAYLAND_CHECK_LANGUAGE" = en ]; then export LANGUAGE=en; else export LANGUAGE=; fi
+
+in_own_session --say "both programs as Wayland clients of a headless weston, driven through AT-SPI ($WAYLAND_CHECK_LANGUAGE)" \
   --wayland --screen 1024x768x24 -- "$@"
 
 atspi() { /usr/bin/python3 "$root/scripts/xvfb/atspi.py" "$@"; }
@@ -66,27 +75,27 @@ expect_exit_0() {  # expect_exit_0 PROGRAM
 app=$tankcalc_title
 main=$tankcalc_main_caption
 form2=$tankcalc_form2_caption
-expected="Значение индуктивности: 253.30296 микрогенри"
+expected="$(catalogue_text tankcalc.form2.result)253.30296$(catalogue_text tankcalc.form2.result.unit)"
 start tankcalc
 expect_toplevel tankcalc "$main"
 grep -qF ".set_app_id(\"$tankcalc_desktop_id\")" "$work/tankcalc.log" ||
   fail_now "tankcalc's app id is not $tankcalc_desktop_id"
-atspi wait "$app" "$main" "push button" "Выход" 15 || fail_now "AT-SPI sees no main window"
+atspi wait "$app" "$main" "push button" "$(catalogue_text tankcalc.form1.speedButton10)" 15 || fail_now "AT-SPI sees no main window"
 ok "tankcalc: xdg toplevel \"$main\", app id $tankcalc_desktop_id, seen through AT-SPI"
 
-atspi press "$app" "$main" "push button" "Индуктивность" || fail_now "SpeedButton1 cannot be pressed"
+atspi press "$app" "$main" "push button" "$(catalogue_text tankcalc.form1.speedButton1)" || fail_now "SpeedButton1 cannot be pressed"
 expect_toplevel tankcalc "$form2"
 parent=$(grep -F "$(toplevel_of tankcalc "$form2").set_parent(" "$work/tankcalc.log" |
   grep -o 'set_parent(xdg_toplevel@[0-9]*)' | tail -n1)
 [ "$parent" = "set_parent($(toplevel_of tankcalc "$main"))" ] ||
   fail_now "\"$form2\" is not a child toplevel of the main window (${parent:-no set_parent})"
-atspi settext "$app" "$form2" "Введите сюда значение частоты :" 1000 || fail_now "Edit1 takes no text"
-atspi settext "$app" "$form2" "Введите сюда значение емкости :" 100 || fail_now "Edit2 takes no text"
+atspi settext "$app" "$form2" "$(catalogue_text tankcalc.form2.field1.prompt)" 1000 || fail_now "Edit1 takes no text"
+atspi settext "$app" "$form2" "$(catalogue_text tankcalc.form2.field2.prompt)" 100 || fail_now "Edit2 takes no text"
 atspi press "$app" "$form2" "push button" || fail_now "Button1 cannot be pressed"
 atspi wait "$app" "$form2" "push button" "$expected" 10 || fail_now "Button1 does not read \"$expected\""
 ok "tankcalc: SpeedButton1 showed \"$form2\", a child toplevel of the main window; 1000, 100, Button1 gave \"$expected\""
 
-atspi press "$app" "$main" "push button" "Выход" || fail_now "SpeedButton10 cannot be pressed"
+atspi press "$app" "$main" "push button" "$(catalogue_text tankcalc.form1.speedButton10)" || fail_now "SpeedButton10 cannot be pressed"
 expect_exit_0 tankcalc
 
 # --- coresizer --------------------------------------------------------------------------------
@@ -107,17 +116,18 @@ enter() {  # enter FIELD TEXT: the focus into FIELD, then TEXT into it
 enter "U 2.1" 12
 enter "I 2.1" 2
 enter a 3  # leaves Edit2
-field "Мощность  Р / Тр./ :" 30
-field "Необходимая площ сечения магнитопровода далжна быть :" 6.85
+field "$(catalogue_text coresizer.form1.label23)" 30
+field "$(catalogue_text coresizer.form1.edit11.name)" 6.85
 enter b 4
 atspi focus "$app" "$form1" "U 2.1" || fail_now "Edit1 takes no focus"  # leaves Edit10
-field "кв. см." 12  # Edit12
-field магнитопровод ПОДХОДЯЩИЙ  # Edit13
-ok "coresizer: 12 V, 2 A, leaving Edit2 gave 30 and 6.85; 3 x 4, leaving Edit10 gave 12, ПОДХОДЯЩИЙ"
-atspi press "$app" "$form1" "push button" "ВЬIЧИСЛИТЬ !" || fail_now "BitBtn2 cannot be pressed"
+suitable=$(catalogue_text coresizer.verdict.suitable)
+field "$(catalogue_text coresizer.form1.edit12.name)" 12  # Edit12
+field "$(catalogue_text coresizer.form1.edit13.name)" "$suitable"  # Edit13
+ok "coresizer: 12 V, 2 A, leaving Edit2 gave 30 and 6.85; 3 x 4, leaving Edit10 gave 12, $suitable"
+atspi press "$app" "$form1" "push button" "$(catalogue_text coresizer.form1.bitBtn2)" || fail_now "BitBtn2 cannot be pressed"
 field "W 1" 825
 field W2.1 52
 field D2.1 0.9899
 ok "coresizer: BitBtn2 gave W 1 825, W 2.1 52, D 2.1 0.9899"
-atspi press "$app" "$form1" "push button" "ВЬIХОД" || fail_now "BitBtn4 cannot be pressed"
+atspi press "$app" "$form1" "push button" "$(catalogue_text coresizer.form1.bitBtn4)" || fail_now "BitBtn4 cannot be pressed"
 expect_exit_0 coresizer

@@ -39,8 +39,13 @@ validate_metainfo() {  # validate_metainfo FILE WHAT
   fi
 }
 
-# The sources, also for a program that is not built yet.
-for entry in "$root"/packaging/desktop/*.desktop; do
+# The sources, also for a program that is not built yet: each template written with the
+# texts of the build's catalogues.
+cmake --build "$build" --target text-tables >/dev/null
+for template in "$root"/packaging/desktop/*.desktop.in; do
+  entry=$work/$(basename "$template" .in)
+  cmake -DTEMPLATE="$template" -DOUTPUT="$entry" -DTEXTS_DIR="$build/texts/generated" \
+    -P "$root/packaging/WriteDesktopEntry.cmake"
   if desktop-file-validate "$entry"; then
     ok "$(basename "$entry") (source) passes desktop-file-validate"
   else

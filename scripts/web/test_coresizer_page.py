@@ -6,11 +6,11 @@ from selenium.webdriver.common.keys import Keys
 
 import session
 from session import in_language
-from window_names import NAMES
+from window_names import names
 
 # Each text as the page shows it in the run's language (session.LANGUAGE); every
 # digit and the decimal separator (the browser's regional one) are the same in both.
-TITLE = NAMES["coresizer_title"]
+TITLE = names(session.LANGUAGE)["coresizer_title"]
 ZERO_WINDING_1 = in_language("Введите стоимости за U21 и I21 которые отличаються от нуля !",
                              "Enter values of U21 and I21 other than zero!")
 INACCURATE_E = in_language("Вычисление не будеть точно !", "The calculation will not be accurate!")

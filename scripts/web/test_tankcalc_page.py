@@ -6,14 +6,15 @@ from selenium.webdriver.common.keys import Keys
 
 import session
 from session import in_language
-from window_names import NAMES
+from window_names import names
 
 # Each text as the page shows it in the run's language (session.LANGUAGE); the
 # arithmetic's fault texts and every digit are the same in both.
 INVALID = in_language("Введено неверное значение !", "Invalid value entered!")
 OVERFLOW = "Floating point overflow."
 INVALID_OPERATION = "Invalid floating point operation."
-TITLE = in_language(NAMES["tankcalc_title"], "LC Circuits")
+NAMES = names(session.LANGUAGE)  # the titles and captions, from the catalogue
+TITLE = NAMES["tankcalc_title"]
 INDUCTANCE = in_language("Значение индуктивности: 253.30296 микрогенри", "Inductance: 253.30296 µH")
 
 # (form, field texts, outcome): a caption, or ("message" | "error", text). One
@@ -302,8 +303,7 @@ class TankcalcPage(unittest.TestCase):
 
     def test_designed_texts_places_and_fonts(self):
         self.assertEqual(self.page.driver.title, TITLE)
-        self.assertEqual(self.page.text("Form1-caption"),
-                         in_language(NAMES["tankcalc_main_caption"], "/K.Zarvoth/ LC circuit calculator"))
+        self.assertEqual(self.page.text("Form1-caption"), NAMES["tankcalc_main_caption"])
         self.assertEqual(self.page.text("Form1-SpeedButton2"),
                          in_language("     Емкость       ", "Capacitance"))
         memo = self.page.text("Form1-Memo1").split("\n")

@@ -4,7 +4,9 @@
 #   coresizer-example.png  after the worked example (12 V x 2 A, 6 V x 1,5 A, 3 x 4 cm, compute)
 #   coresizer-toroid.png   the same with the toroid selected, Edit2 left again and computed
 #   scripts/xvfb/coresizer-screenshots.sh [BUILD-DIR]   (default build/)
-# The light and dark theme pictures come from scripts/xvfb/theme-screenshots.sh.
+# The light and dark theme pictures come from scripts/xvfb/theme-screenshots.sh. With
+# WINDOW_NAMES_LANGUAGE=en the program runs in English (LANGUAGE=en) and the pictures go
+# to docs/screenshots/en/; every text it is driven by comes from the text catalogue.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build}
@@ -15,6 +17,12 @@ build=$(cd "$build" && pwd)
 in_own_session -- "$build"
 export QT_QPA_PLATFORM=xcb
 out=$root/docs/screenshots
+if [ "${WINDOW_NAMES_LANGUAGE:-ru}" = en ]; then
+  export LANGUAGE=en
+  out=$out/en
+else
+  export LANGUAGE=
+fi
 mkdir -p "$out"
 app=$coresizer_title
 caption=$coresizer_main_caption
@@ -41,16 +49,16 @@ xdotool type --delay 30 1.5
 click text "a"  # Edit9
 xdotool type --delay 30 3; xdotool key Tab
 xdotool type --delay 30 4; xdotool key Tab
-click "push button" "ВЬIЧИСЛИТЬ !"  # BitBtn2
+click "push button" "$(catalogue_text coresizer.form1.bitBtn2)"  # BitBtn2
 settle
 xvfb_screenshot "$form1" "$out/coresizer-example.png"
 
-click "radio button" "О -образны"  # RadioButton2
+click "radio button" "$(catalogue_text coresizer.form1.radioButton2)"  # RadioButton2
 click text "I 2.1"  # Edit2
-click "push button" "ВЬIЧИСЛИТЬ !"  # BitBtn2: leaves Edit2, then computes
+click "push button" "$(catalogue_text coresizer.form1.bitBtn2)"  # BitBtn2: leaves Edit2, then computes
 settle
 xvfb_screenshot "$form1" "$out/coresizer-toroid.png"
-click "push button" "ВЬIХОД"  # BitBtn4
+click "push button" "$(catalogue_text coresizer.form1.bitBtn4)"  # BitBtn4
 xvfb_wait_exit "$pid" 10 >/dev/null || xvfb_fail "BitBtn4 did not end the program"
 
 echo "screenshots in $out"

@@ -2,7 +2,9 @@
 # Pictures of tankcalc's main window and of each dialog after a worked example,
 # taken from the real program under Xvfb:
 #   scripts/xvfb/tankcalc-screenshots.sh [OUTPUT-DIR]   (default docs/screenshots)
-# Writes tankcalc-main.png and tankcalc-form2.png .. tankcalc-form6.png.
+# Writes tankcalc-main.png and tankcalc-form2.png .. tankcalc-form6.png. With
+# WINDOW_NAMES_LANGUAGE=en the program runs in English (LANGUAGE=en); every text it is
+# driven by comes from that language's text catalogue.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 program=${TANKCALC:-$root/build/bin/tankcalc}
@@ -13,6 +15,7 @@ out=$(realpath -m "${1:-$root/docs/screenshots}")
 
 in_own_session -- "$out"
 export QT_QPA_PLATFORM=xcb
+if [ "${WINDOW_NAMES_LANGUAGE:-ru}" = en ]; then export LANGUAGE=en; else export LANGUAGE=; fi
 mkdir -p "$out"
 "$program" &
 pid=$!
@@ -26,16 +29,19 @@ xvfb_screenshot "$main" "$out/tankcalc-main.png"
 
 # Clicks go to the centres of the live controls (AT-SPI): the speed buttons by
 # their hints (which name their keys), Button1 by its invitation caption.
-# form | caption | its speed button's hint | Button1 | the field texts, in tab order
+# form | its speed button (the key is its number) | the field texts, in tab order
 examples=(
-  "2|Расчет индуктивности|Расчет индуктивности при известной частоте и емкости (Ctrl+1)|Нажмите сюда для расчета|1000 100"
-  "3|Расчет емкости|Расчет емкости при известной индуктивности и частоты (Ctrl+2)|Нажмите сюда для выполнения рассчета|1000 100"
-  "4|Расчет частоты резонанса контура|Расчет собственного резонанса контура по емкости и индуктивности (Ctrl+3)|Нажмите сюда для расчета|1 100"
-  "5|Расчет числа витков однослойной катушки|Число витков катушки при известной индуктивности (Ctrl+4)|Нажмите сюда для выполнения расчета|10 10 0.5 1"
-  "6|Расчет индуктивности однослойной катушки|Индуктивность катушки при известных намоточных данных (Ctrl+5)|Нажмите для выполнения расчета|20 10 20"
+  "2|1|1000 100"
+  "3|2|1000 100"
+  "4|3|1 100"
+  "5|4|10 10 0.5 1"
+  "6|5|20 10 20"
 )
 for example in "${examples[@]}"; do
-  IFS='|' read -r form caption hint button1 texts <<<"$example"
+  IFS='|' read -r form button texts <<<"$example"
+  caption=$(catalogue_text "tankcalc.form$form.caption")
+  hint="$(catalogue_text "tankcalc.form1.speedButton$button.hint") (Ctrl+$button)"
+  button1=$(catalogue_text "tankcalc.form$form.button1")
   xvfb_click_control "$app" "$main_caption" "push button" "$hint" || xvfb_fail "no button \"$hint\""
   wid=$(xvfb_wait_window "$caption" 10) || xvfb_fail "no window \"$caption\""
   xdotool windowfocus --sync "$wid"
@@ -54,7 +60,8 @@ for example in "${examples[@]}"; do
   xvfb_screenshot "$wid" "$out/tankcalc-form$form.png"
   xvfb_click_control "$app" "$main_caption" "push button" "$hint" || xvfb_fail "no button \"$hint\""
 done
-xvfb_click_control "$app" "$main_caption" "push button" "Выход" || xvfb_fail "no SpeedButton10"
+xvfb_click_control "$app" "$main_caption" "push button" "$(catalogue_text tankcalc.form1.speedButton10)" ||
+  xvfb_fail "no SpeedButton10"
 rc=$(xvfb_wait_exit "$pid" 10) || xvfb_fail "the program did not end"
 [ "$rc" = 0 ] || xvfb_fail "exit code $rc"
 echo "screenshots in $out"

@@ -4,6 +4,7 @@
 
 #include "coresizer/TransformerWindow.h"
 #include "coresizer/layout/Windows.h"
+#include "texts/Texts.h"
 
 namespace web {
 namespace {
@@ -38,7 +39,7 @@ Page coresizerPage(const PictureSizes& pictures, texts::Language language) {
   page.name = "coresizer";
   page.language = language;
   page.appTitle = coresizer::layout::identity(language).title;
-  page.description = texts::text(texts::TextId::web_coresizer_description, language);
+  page.description = texts::text(texts::TextId::coresizer_page_description, language);
   page.icon = "assets/coresizer/icons/32x32/coresizer.png";
   page.icon2x = "assets/coresizer/icons/64x64/coresizer.png";
   page.appIcons = "assets/coresizer/web-app/";

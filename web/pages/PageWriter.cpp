@@ -9,6 +9,7 @@
 #include "Contrast.h"
 #include "HtmlText.h"
 #include "PhoneLayout.h"
+#include "texts/Texts.h"
 
 namespace web {
 namespace {
@@ -409,9 +410,9 @@ PageFiles writePage(const Page& page) {
   files.html +=
       "</main>\n<section class=\"ended\" id=\"Ended\" aria-labelledby=\"Ended-text\" "
       "hidden><h1 id=\"Ended-text\">" +
-      escapeHtml(pageText(page, texts::TextId::web_ended_text)) + "</h1><p><a" +
+      escapeHtml(pageText(page, texts::TextId::web_ended)) + "</h1><p><a" +
       attribute("href", file) + " id=\"Restart\">" +
-      escapeHtml(pageText(page, texts::TextId::web_ended_restart)) + "</a></p></section>\n" +
+      escapeHtml(pageText(page, texts::TextId::web_restart)) + "</a></p></section>\n" +
       languageLinks(page, file) +
       "<div class=\"live\" id=\"Announce\" role=\"status\" aria-live=\"polite\"></div>\n" +
       "</body>\n</html>\n";
@@ -441,16 +442,13 @@ std::string writeIndex(const Page& first, const Page& second) {
             " alt=\"\" width=\"32\" height=\"32\">" + "<span>" +
             escapeHtml(program->windows.front().caption) + "</span></a></li>\n";
   }
-  // The note names the licence files by links of their own.
-  std::string note = escapeHtml(pageText(page, texts::TextId::web_index_note));
-  const std::pair<std::string_view, std::string> links[] = {
-      {"{licence}", "<a" + attribute("href", root + "COPYING.txt") + ">COPYING.txt</a>"},
-      {"{font}", "<a" + attribute("href", root + "fonts/OFL.txt") + ">fonts/OFL.txt</a>"}};
-  for (const auto& [mark, link] : links) {
-    const std::size_t at = note.find(mark);
-    if (at != std::string::npos) note.replace(at, mark.size(), link);
-  }
-  html += "</ul>\n<p class=\"note\">" + note + "</p>\n</main>\n</body>\n</html>\n";
+  html +=
+      "</ul>\n<p class=\"note\">" + escapeHtml(pageText(page, texts::TextId::web_index_offline)) +
+      " " + escapeHtml(pageText(page, texts::TextId::web_index_licence)) + " (<a" +
+      attribute("href", root + "COPYING.txt") + ">COPYING.txt</a>). " +
+      escapeHtml(pageText(page, texts::TextId::web_index_font)) +
+      " Liberation Sans (SIL Open Font License, <a" + attribute("href", root + "fonts/OFL.txt") +
+      ">fonts/OFL.txt</a>).</p>\n</main>\n</body>\n</html>\n";
   return html;
 }
 

@@ -7,6 +7,7 @@
 
 #include "tankcalc/layout/Launcher.h"
 #include "tankcalc/layout/Windows.h"
+#include "texts/Texts.h"
 
 namespace web {
 namespace {
@@ -69,7 +70,7 @@ Page tankcalcPage(const PictureSizes& pictures, texts::Language language) {
   page.name = "tankcalc";
   page.language = language;
   page.appTitle = tankcalc::layout::identity(language).title;
-  page.description = texts::text(texts::TextId::web_tankcalc_description, language);
+  page.description = texts::text(texts::TextId::tankcalc_page_description, language);
   page.icon = "assets/tankcalc/icons/32x32/tankcalc.png";
   page.icon2x = "assets/tankcalc/icons/64x64/tankcalc.png";
   page.appIcons = "assets/tankcalc/web-app/";

@@ -13,6 +13,7 @@ namespace coresizer::testing {
 
 class RecordingWindow : public TransformerWindow {
  public:
+  texts::Language language() const override { return language_; }
   std::string fieldText(int edit) const override { return fields_[edit]; }
   void setFieldText(int edit, const std::string& text) override {
     fields_[edit] = text;
@@ -25,6 +26,8 @@ class RecordingWindow : public TransformerWindow {
   // The user's side: paste a text, pick a core.
   void put(int edit, std::string text) { fields_[edit] = std::move(text); }
   void selectCore(int radio) { radio_ = radio; }
+  // The language the handlers' texts are shown in (Russian unless told).
+  void speak(texts::Language language) { language_ = language; }
 
   // The operations recorded since the last call.
   std::vector<std::string> takeOperations() { return std::exchange(operations_, {}); }
@@ -32,6 +35,7 @@ class RecordingWindow : public TransformerWindow {
  private:
   FieldTexts fields_;
   int radio_ = 1;
+  texts::Language language_ = texts::Language::Russian;
   std::vector<std::string> operations_;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "coresizer/Utf8.h"
 #include "scenario/ScenarioLines.h"
 #include "scenario/ScenarioText.h"
+#include "texts/Texts.h"
 
 namespace coresizer::testing {
 namespace {
@@ -88,6 +90,49 @@ TEST(WorkedExamples, EveryEventPrintsItsExpectedLines) {
     next += count;
   }
   EXPECT_EQ(next, expected.size()) << "expected lines left over";
+}
+
+// The id whose Russian text is `russian`, if any.
+std::optional<texts::TextId> russianTextId(std::string_view russian) {
+  for (std::size_t i = 0; i < texts::kTextCount; ++i) {
+    const auto id = static_cast<texts::TextId>(i);
+    if (texts::text(id, texts::Language::Russian) == russian) return id;
+  }
+  return std::nullopt;
+}
+
+// The same examples in every language give the same numbers in every field; only the
+// texts differ, each the language's text of the Russian one's id.
+TEST(WorkedExamples, EveryLanguageWritesTheSameNumbers) {
+  const std::vector<std::string> scenarioLines = linesOf(WORKED_EXAMPLES_SCENARIO);
+  for (texts::Language language : texts::kLanguages) {
+    TransformerSession russian;
+    TransformerSession other;
+    other.window.speak(language);
+    for (std::size_t i = 0; i < scenarioLines.size(); ++i) {
+      if (!scenario::holdsEvent(scenarioLines[i])) continue;
+      const auto event = replay::parseScenarioLine(scenarioLines[i]);
+      ASSERT_TRUE(event) << "line " << i + 1 << " not understood";
+      const std::vector<std::string> shown = run(russian, *event);
+      const std::vector<std::string> printed = run(other, *event);
+      const std::string where = std::string(texts::languageCode(language)) +
+                                ", worked-examples.scenario:" + std::to_string(i + 1);
+      ASSERT_EQ(printed.size(), shown.size()) << where;
+      for (std::size_t n = 0; n < shown.size(); ++n) {
+        const std::size_t tab = shown[n].rfind('\t');
+        const std::string head = shown[n].substr(0, tab + 1);
+        const auto text = scenario::unescapeText(shown[n].substr(tab + 1));
+        ASSERT_TRUE(text) << where;
+        const auto id = russianTextId(*text);
+        if (!id) {
+          EXPECT_EQ(printed[n], shown[n]) << where;  // a number, or a fault text
+          continue;
+        }
+        EXPECT_EQ(printed[n], head + scenario::escapeText(std::string(texts::text(*id, language))))
+            << where;
+      }
+    }
+  }
 }
 
 }  // namespace

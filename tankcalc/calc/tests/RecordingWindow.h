@@ -10,7 +10,11 @@ namespace tankcalc::testing {
 
 class RecordingWindow : public DialogWindow {
  public:
-  explicit RecordingWindow(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+  explicit RecordingWindow(std::vector<std::string> fields,
+                           texts::Language language = texts::Language::Russian)
+      : fields_(std::move(fields)), language_(language) {}
+
+  texts::Language language() const override { return language_; }
 
   std::string editText(int edit) const override {
     reads_.push_back(edit);
@@ -27,6 +31,7 @@ class RecordingWindow : public DialogWindow {
 
  private:
   std::vector<std::string> fields_;
+  texts::Language language_;
   mutable std::vector<int> reads_;
   std::vector<std::string> operations_;
 };

@@ -14,6 +14,8 @@
 #include "scenario/ScenarioLines.h"
 #include "scenario/ScenarioText.h"
 #include "tankcalc/Dialogs.h"
+#include "tankcalc/ResultCaption.h"
+#include "texts/Texts.h"
 
 namespace tankcalc {
 namespace {
@@ -142,6 +144,38 @@ class WorkedExample : public ::testing::TestWithParam<Example> {};
 TEST_P(WorkedExample, PrintsItsExpectedLines) {
   ASSERT_EQ(GetParam().problem, "");
   EXPECT_EQ(printed(GetParam()), GetParam().expected);
+}
+
+// The result's digits as a caption shows them (the words carry none).
+std::string digitsOf(const std::string& caption) {
+  std::string digits;
+  for (char c : caption) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits;
+}
+
+// Every language gives the same outcome, and its caption, cut at 70 characters as
+// the Russian one is, shows at least the Russian caption's digits.
+TEST_P(WorkedExample, EveryLanguageShowsAtLeastTheRussianDigits) {
+  ASSERT_EQ(GetParam().problem, "");
+  if (GetParam().event.kind != ScenarioEvent::Kind::Click) return;
+  testing::RecordingWindow russian(GetParam().fields);
+  button1Click(GetParam().event.form, russian);
+  ASSERT_EQ(russian.operations().size(), 1u);
+  const std::string& shown = russian.operations()[0];
+  for (texts::Language language : texts::kLanguages) {
+    testing::RecordingWindow window(GetParam().fields, language);
+    button1Click(GetParam().event.form, window);
+    ASSERT_EQ(window.operations().size(), 1u) << texts::languageCode(language);
+    const std::string& other = window.operations()[0];
+    const std::string kind = shown.substr(0, shown.find(' '));
+    ASSERT_EQ(other.substr(0, other.find(' ')), kind) << texts::languageCode(language);
+    if (kind != "caption") continue;
+    EXPECT_LE(characterCount(other.substr(8)), kMaxCaptionLength);
+    EXPECT_TRUE(digitsOf(other).starts_with(digitsOf(shown)))
+        << texts::languageCode(language) << ": " << other << " against " << shown;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenario, WorkedExample, ::testing::ValuesIn(loadExamples()),

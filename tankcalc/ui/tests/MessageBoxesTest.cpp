@@ -68,7 +68,7 @@ class MessageBoxesTest : public QObject {
     } else {
       boxes.showMessage(text);
     }
-    QCOMPARE(seen.title, inLanguage("Расчеты контуров", "LC Circuits"));
+    QCOMPARE(seen.title, inLanguage("Расчеты контуров", "LC Circuit Calculator"));
     QCOMPARE(seen.text, text);
     QCOMPARE(static_cast<int>(seen.icon), icon);
     QCOMPARE(seen.buttons, QStringList{"OK"});

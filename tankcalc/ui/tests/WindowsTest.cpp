@@ -65,10 +65,12 @@ class WindowsTest : public QObject {
     // program's name for the user, also for a screen reader.
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ru.radiocalc.tankcalc"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("ru.radiocalc.tankcalc"));
-    QCOMPARE(windowkit::applicationTitle(), inLanguage("Расчеты контуров", "LC Circuits"));
+    QCOMPARE(windowkit::applicationTitle(),
+             inLanguage("Расчеты контуров", "LC Circuit Calculator"));
     QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
     QVERIFY(application);
-    QCOMPARE(application->text(QAccessible::Name), inLanguage("Расчеты контуров", "LC Circuits"));
+    QCOMPARE(application->text(QAccessible::Name),
+             inLanguage("Расчеты контуров", "LC Circuit Calculator"));
   }
 
   // "MS Sans Serif" is not on Linux; its Cyrillic-capable substitute (Debian's
