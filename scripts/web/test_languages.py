@@ -1,12 +1,15 @@
 """The pages' languages: the start page at the site's top follows the browser's
 languages on a first visit (English where English comes before Russian in them,
 Russian otherwise), every page links to itself in the other language, and the
-reader's choice by that link is remembered for the start page."""
+reader's choice by that link is remembered for the start page; the worked examples
+give the same digits in both languages."""
+import re
 import unittest
 
 from selenium.webdriver.support.ui import WebDriverWait
 
 import session
+import worked_examples
 
 # (the browser's languages, the start page's language on a first visit)
 FIRST_VISITS = [
@@ -75,6 +78,21 @@ class Languages(unittest.TestCase):
                     self.assertEqual(link.get_attribute("href"),
                                      page.base + session.page_path(name, other(language)))
                     self.assertEqual(link.get_attribute("lang"), other(language))
+
+    def test_the_worked_examples_give_the_same_digits_in_both_languages(self):
+        # Only the words around the numbers are translated: the digits, their
+        # separators and their count are the number model's in every language.
+        page = session.desktop()
+        for name, (example, _) in worked_examples.examples().items():
+            with self.subTest(page=name):
+                shown = {}
+                for language in session.LANGUAGES:
+                    page.load_path(session.page_path(name, language))
+                    shown[language] = str(example(page))
+                numbers = {language: re.findall(r"\d+(?:[.,]\d+)*", text)
+                           for language, text in shown.items()}
+                self.assertTrue(numbers["ru"], shown)
+                self.assertEqual(numbers["en"], numbers["ru"], shown)
 
     def test_the_choice_by_the_link_is_remembered_for_the_start_page(self):
         page = session.desktop("ru-RU")
