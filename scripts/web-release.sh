@@ -3,7 +3,8 @@
 #   scripts/web-release.sh          -> build-web/radiocalc-web-VERSION.tar.gz
 # The archive holds two folders: radiocalc-web-VERSION/, the site to put on any
 # static host, and radiocalc-web-VERSION-single/, each page as one file
-# (tankcalc.html, coresizer.html) to save, mail or open from disk.
+# in each language (tankcalc.html, coresizer.html, tankcalc-en.html, coresizer-en.html)
+# to save, mail or open from disk.
 # The same commit gives the same archive, byte for byte: every time stamp in it
 # (the fonts' and the archive's) is SOURCE_DATE_EPOCH, by default the time of the
 # last commit, and it packs exactly the files of the release, whatever else an
@@ -25,7 +26,7 @@ name=radiocalc-web-$version
 archive=build-web/$name.tar.gz
 files=()
 while IFS= read -r file; do files+=("site/$file"); done <build-web/release-files.txt
-files+=(single/tankcalc.html single/coresizer.html)
+files+=(single/tankcalc.html single/coresizer.html single/tankcalc-en.html single/coresizer-en.html)
 # Names sorted, one time stamp, no owners, the same modes whatever the umask.
 tar --sort=name --mtime="@$SOURCE_DATE_EPOCH" --owner=0 --group=0 --numeric-owner \
   --mode='u=rwX,go=rX' --format=gnu \

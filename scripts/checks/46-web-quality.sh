@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The web edition as everyone meets it: axe-core over the three pages in every state
-# (every window open, after a calculation, each box) by default and under
+# The web edition as everyone meets it, in each language: axe-core over the three pages
+# in every state (every window open, after a calculation, each box) by default and under
 # prefers-contrast: more, then Lighthouse (mobile and desktop) from a server that
 # compresses and caches as hosts do. Both tools come from npm at exact versions
 # (scripts/web/install-npm-tools.sh). Lighthouse's speed figures are printed only.

@@ -71,7 +71,7 @@ class Axe(unittest.TestCase):
             print("\n" + json.dumps(self.seen, ensure_ascii=False, indent=1))
 
     def test_index(self):
-        self.page.driver.get(self.page.base + "index.html")
+        self.page.driver.get(self.page.base + session.page_path("index.html"))
         self.audit("index")
         self.assertEqual(self.seen, {})
 

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Lighthouse over the three pages, mobile and desktop, from a server that
+"""Lighthouse over the three pages in each language, mobile and desktop, from a server that
 compresses and sets cache headers as a real host does:
 
     scripts/web/lighthouse.py SITE_DIR [--check] [--out DIR] [--runs N] [--page P]...
@@ -30,7 +30,11 @@ sys.path.insert(0, str(here))
 import hosting_server  # noqa: E402
 from browser import chromium_binary  # noqa: E402
 
-PAGES = ["index.html", "tankcalc.html", "coresizer.html"]
+# Each page in each language: Russian at the site's top, English in en/. Each is loaded
+# by a browser of its language, so that the start page at the top stays Russian (it
+# follows the browser's languages on a first visit).
+LANGUAGES = {"": "ru-RU", "en/": "en-US"}
+PAGES = [folder + name for folder in LANGUAGES for name in ("index.html", "tankcalc.html", "coresizer.html")]
 PRESETS = ["mobile", "desktop"]
 CATEGORIES = ["performance", "accessibility", "best-practices", "seo"]
 # The colours the windows were designed with: kept by default, met under
@@ -56,16 +60,22 @@ WITHOUT_LIBERATION = """<?xml version="1.0"?>
 """
 
 
-def run_lighthouse(cli, url, preset, out, env=None):
+def page_language(page):
+    return LANGUAGES[page[:page.rfind("/") + 1]]
+
+
+def run_lighthouse(cli, url, preset, out, language, env=None):
     flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-sync",
-             "--disable-background-networking", "--disable-component-update"]
+             "--disable-background-networking", "--disable-component-update",
+             f"--lang={language}", f"--accept-lang={language}"]
     if os.geteuid() == 0:
         flags.append("--no-sandbox")  # Chromium refuses its sandbox as root
     command = ["node", str(cli), url, "--quiet", "--output=json", f"--output-path={out}",
                "--only-categories=" + ",".join(CATEGORIES), "--chrome-flags=" + " ".join(flags)]
     if preset == "desktop":
         command.append("--preset=desktop")
-    env = dict(env or os.environ, CHROME_PATH=chromium_binary())
+    # Chromium on Linux takes the languages it tells pages from the environment.
+    env = dict(env or os.environ, CHROME_PATH=chromium_binary(), LANGUAGE=language.replace("-", "_"))
     subprocess.run(command, check=True, env=env, stdout=subprocess.DEVNULL)
     return json.loads(pathlib.Path(out).read_text(encoding="utf-8"))
 
@@ -154,7 +164,7 @@ def main():
     threading.Thread(target=httpd.serve_forever, daemon=True).start()
     base = f"http://127.0.0.1:{httpd.server_address[1]}/"
     problems = []
-    print(f"{'page':16} {'preset':8} perf a11y  bp  seo   FCP ms  LCP ms    CLS  TBT ms  gzip KB"
+    print(f"{'page':19} {'preset':8} perf a11y  bp  seo   FCP ms  LCP ms    CLS  TBT ms  gzip KB"
           "  first KB" + (f"  (median of {args.runs})" if args.runs > 1 else ""))
     try:
         for page in args.page or PAGES:
@@ -163,11 +173,12 @@ def main():
                 for run in range(args.runs):
                     suffix = f".{run + 1}" if args.runs > 1 else ""
                     report = run_lighthouse(cli, base + page, preset,
-                                            out / f"{page}.{preset}{suffix}.json", env)
+                                            out / f"{page.replace('/', '-')}.{preset}{suffix}.json",
+                                            page_language(page), env)
                     runs.append(figures(report))
                     problems += audit_problems(report, page, preset, runs[-1])
                 f = median_figures(runs)
-                print(f"{page:16} {preset:8} " + " ".join(f"{s:4d}" for s in f["scores"]) +
+                print(f"{page:19} {preset:8} " + " ".join(f"{s:4d}" for s in f["scores"]) +
                       f" {f['fcp']:8.0f} {f['lcp']:7.0f} {f['cls']:6.3f} {f['tbt']:7.0f}"
                       f" {f['bytes'] / 1024:8.1f} {f['first'] / 1024:9.1f}")
     finally:

@@ -22,7 +22,14 @@ class PageDriver:
 
     # --- loading -------------------------------------------------------------
     def load(self, page):
-        self.driver.get(self.base + page)
+        """Opens page `page` ("tankcalc.html") in the run's language and waits until
+        its script is ready."""
+        self.load_path(session.page_path(page))
+
+    def load_path(self, path):
+        """Opens the page at `path` under the base as it is ("en/tankcalc.html", a
+        single file's name) and waits until its script is ready."""
+        self.driver.get(self.base + path)
         WebDriverWait(self.driver, 10).until(
             lambda d: d.execute_script("return document.body.dataset.ready === 'true'")
         )

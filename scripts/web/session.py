@@ -9,6 +9,9 @@ from pages import PageDriver
 
 SITE = None  # the site folder, set by the runner
 BROWSER = "chromium"  # or "webkit", set by the runner
+LANGUAGE = "ru"  # the pages' language, "ru" or "en", set by the runner
+# Each language's pages: Russian at the site's top, every other in its own folder.
+LANGUAGES = ("ru", "en")
 _stack = contextlib.ExitStack()
 atexit.register(_stack.close)
 _base = None
@@ -22,8 +25,27 @@ def base_url():
     return _base
 
 
+def folder(language=None):
+    """The folder of a language's pages in the site: "" or "en/"."""
+    language = language or LANGUAGE
+    return "" if language == "ru" else f"{language}/"
+
+
+def page_path(name, language=None):
+    """The site path of page `name` ("tankcalc.html") in the run's language."""
+    return folder(language) + name
+
+
+def in_language(russian, english):
+    """The text a page shows in the run's language."""
+    return english if LANGUAGE == "en" else russian
+
+
 def desktop(lang="ru-RU"):
-    """A browser with a desktop-sized window, in the given language."""
+    """A browser with a desktop-sized window, in the given language. The same browser
+    for the pages of every language: a page's language is its address, and the
+    numbers (coresizer's decimal separator) follow the browser's regional settings
+    whichever language the page speaks."""
     key = ("desktop", lang)
     if key not in _drivers:
         start = webkit if BROWSER == "webkit" else chromium

@@ -5,11 +5,20 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import session
-from window_names import NAMES
+from session import in_language
+from window_names import names
 
-TITLE = NAMES["coresizer_title"]
-ZERO_WINDING_1 = "Введите стоимости за U21 и I21 которые отличаються от нуля !"
-INACCURATE_E = "Вычисление не будеть точно !"
+# Each text as the page shows it in the run's language (session.LANGUAGE); every
+# digit and the decimal separator (the browser's regional one) are the same in both.
+TITLE = names(session.LANGUAGE)["coresizer_title"]
+ZERO_WINDING_1 = in_language("Введите стоимости за U21 и I21 которые отличаються от нуля !",
+                             "Enter values of U21 and I21 other than zero!")
+INACCURATE_E = in_language("Вычисление не будеть точно !", "The calculation will not be accurate!")
+SUITABLE = in_language("ПОДХОДЯЩИЙ", "SUITABLE")
+UNSUITABLE = in_language("НЕПОДХОДЯЩИЙ", "NOT SUITABLE")
+POWER = in_language("Мощность  Р / Тр./ :", "Transformer power:")
+AREA = in_language("Необходимая площ сечения магнитопровода далжна быть :",
+                   "Required cross-section of the core:")
 RESULT_FIELDS = [11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26]
 
 # One case of each outcome; the table of every worked example is the replay
@@ -22,8 +31,8 @@ FIRST_EXITS = [
 
 # Core check: windings (U, I) on a core, then a and b -> Edit12, Edit13.
 CORE_CHECKS = [
-    (1, [("12", "2"), ("6", "1,5")], "3", "4", "12", "ПОДХОДЯЩИЙ"),
-    (1, [("24", "5")], "3,5", "4", "14", "НЕПОДХОДЯЩИЙ"),
+    (1, [("12", "2"), ("6", "1,5")], "3", "4", "12", SUITABLE),
+    (1, [("24", "5")], "3,5", "4", "14", UNSUITABLE),
 ]
 
 # Windings: windings and core as above, then BitBtn2 -> Edit15, 16, 17, 19, 21, 20, 22.
@@ -85,7 +94,7 @@ class CoresizerPage(unittest.TestCase):
             if n != 14:
                 self.assertEqual(self.field(n), "", f"Edit{n}")
         self.assertTrue(self.page.element("RadioButton1").is_selected())
-        self.assertEqual(self.page.text("BitBtn2"), "ВЬIЧИСЛИТЬ !")
+        self.assertEqual(self.page.text("BitBtn2"), in_language("ВЬIЧИСЛИТЬ !", "CALCULATE!"))
         self.assertEqual(self.page.js("return document.body.dataset.separator"), ",")
         self.assertEqual(self.page.element("Edit1").get_attribute("inputmode"), "decimal")
         self.assertEqual(self.page.element("Edit1").accessible_name, "U 2.1")
@@ -179,16 +188,17 @@ class CoresizerPage(unittest.TestCase):
         self.type(2, "2")
         self.page.keys(Keys.TAB)
         self.assertEqual(self.page.text("Announce"),
-                         "Мощность  Р / Тр./ : 30; "
-                         "Необходимая площ сечения магнитопровода далжна быть : 6,85")
+                         f"{POWER} 30; {AREA} 6,85")
         self.type(9, "3")
         self.type(10, "4")
         self.page.keys(Keys.TAB)
-        self.assertEqual(self.page.text("Announce"), "кв. см. 12; магнитопровод ПОДХОДЯЩИЙ")
+        self.assertEqual(self.page.text("Announce"),
+                         in_language("кв. см. 12; магнитопровод ПОДХОДЯЩИЙ", "sq. cm 12; core SUITABLE"))
         self.page.click("BitBtn2")
         self.assertEqual(self.page.text("Announce"),
-                         "I 1 0,15; W 1 825; D1 0,3098; W2.1 52; W2.2 0; W2.3 0; W3.3 0; "
-                         "D2.1 0,9899; D2.2 0; D2.3 0; D2.4 0")
+                         "I 1 0,15; W 1 825; D1 0,3098; W2.1 52; W2.2 0; W2.3 0; "
+                         # The designed caption of W2.4 is "W3.3"; the English one is right.
+                         + in_language("W3.3", "W2.4") + " 0; D2.1 0,9899; D2.2 0; D2.3 0; D2.4 0")
         # A warning comes first: the results are told once the box is closed.
         self.page.load("coresizer.html")
         self.type(1, "230")
@@ -198,11 +208,10 @@ class CoresizerPage(unittest.TestCase):
         self.assertEqual(self.page.text("Announce"), "")
         self.page.close_box()
         self.assertEqual(self.page.text("Announce"),
-                         "Мощность  Р / Тр./ : 460; "
-                         "Необходимая площ сечения магнитопровода далжна быть : 26,8")
+                         f"{POWER} 460; {AREA} 26,8")
         # Clearing the fields is no calculation.
         self.page.click("BitBtn3")
-        self.assertTrue(self.page.text("Announce").startswith("Мощность  Р / Тр./ : 460"))
+        self.assertTrue(self.page.text("Announce").startswith(f"{POWER} 460"))
 
     def test_key_filter(self):
         cases = [
@@ -315,7 +324,7 @@ class CoresizerPage(unittest.TestCase):
             self.assertTrue(self.page.no_box())
             seen.append(self.page.focused())
         self.assertEqual(seen, order)
-        self.assertEqual((self.field(18), self.field(12), self.field(13)), ("30", "12", "ПОДХОДЯЩИЙ"))
+        self.assertEqual((self.field(18), self.field(12), self.field(13)), ("30", "12", SUITABLE))
         # Only the selected radio button is a stop.
         self.page.click("RadioButton2")
         self.page.js("document.getElementById('Edit13').focus()")
@@ -367,7 +376,7 @@ class CoresizerPage(unittest.TestCase):
         self.page.click("BitBtn4")
         self.assertTrue(self.page.visible("Ended"))
         self.assertFalse(self.page.visible("Form1"))
-        self.assertEqual((self.field(12), self.field(13)), ("12", "ПОДХОДЯЩИЙ"))
+        self.assertEqual((self.field(12), self.field(13)), ("12", SUITABLE))
         self.page.click("Restart")
         self.page.load("coresizer.html")
         self.assertEqual(self.field(12), "")

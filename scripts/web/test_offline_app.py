@@ -18,12 +18,12 @@ import phone_metrics
 import session
 from browser import chromium, static_server
 from pages import PageDriver
-from worked_examples import EXAMPLES
+from worked_examples import examples
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 WORKER_WRITER = ROOT / "web" / "app" / "write-service-worker.py"
 WORKER_TEMPLATE = ROOT / "web" / "app" / "service-worker.js"
-PAGES = list(EXAMPLES)
+PAGES = list(examples())
 
 CACHES = "const done = arguments[arguments.length - 1]; caches.keys().then(done);"
 FETCHED = """
@@ -127,14 +127,34 @@ class Installable(unittest.TestCase):
                 self.assertEqual(manifest["errors"], [])
                 self.assertEqual(json.loads(manifest["data"])["name"], page.driver.title)
 
+    def test_each_page_in_each_language_is_an_app_of_its_own(self):
+        # Each manifest stands beside its page: its id and scope are that page, so an
+        # installed Russian app and an English one are two apps, as the programs are.
+        page = session.desktop()
+        ids = {}
+        for language in session.LANGUAGES:
+            for name in PAGES:
+                path = session.page_path(name, language)
+                with self.subTest(page=path):
+                    page.load_path(path)
+                    WebDriverWait(page.driver, 10).until(lambda d: d.execute_cdp_cmd(
+                        "Page.getAppId", {}).get("appId"))
+                    ids[path] = page.driver.execute_cdp_cmd("Page.getAppId", {})["appId"]
+                    self.assertEqual(ids[path], page.base + path)
+                    manifest = json.loads(
+                        page.driver.execute_cdp_cmd("Page.getAppManifest", {})["data"])
+                    self.assertEqual((manifest["lang"], manifest["scope"]), (language, name))
+        self.assertEqual(len(set(ids.values())), len(session.LANGUAGES) * len(PAGES))
+
     def test_the_icons_are_drawn_at_the_sizes_their_manifest_gives(self):
         for name in PAGES:
-            manifest = json.loads(pathlib.Path(session.SITE, name).with_suffix(
-                ".webmanifest").read_text(encoding="utf-8"))
+            # In its language's folder, beside its page; the icons' addresses are its own.
+            path = pathlib.Path(session.SITE, session.page_path(name)).with_suffix(".webmanifest")
+            manifest = json.loads(path.read_text(encoding="utf-8"))
             kinds = set()
             for icon in manifest["icons"]:
                 with self.subTest(page=name, icon=icon["src"]):
-                    image = Image.open(pathlib.Path(session.SITE, icon["src"])).convert("RGBA")
+                    image = Image.open(path.parent / icon["src"]).convert("RGBA")
                     self.assertEqual(f"{image.width}x{image.height}", icon["sizes"])
                     kinds.add((icon["sizes"], icon["purpose"]))
                     if icon["purpose"] == "maskable":
@@ -163,7 +183,7 @@ class Offline(unittest.TestCase):
             wait_until_kept_offline(page)
         # Nothing may come from the browser's HTTP cache, which keeps what it likes.
         self.driver.execute_cdp_cmd("Network.clearBrowserCache", {})
-        for name, (example, result) in EXAMPLES.items():
+        for name, (example, result) in examples().items():
             with self.subTest(page=name):
                 page.load(name)
                 self.assertEqual(example(page), result)
@@ -173,7 +193,7 @@ class Offline(unittest.TestCase):
             page = PageDriver(self.driver, base)
             page.load("tankcalc.html")
             wait_until_kept_offline(page)
-            old_css = page.driver.execute_async_script(FETCHED, "page.css")
+            old_css = page.driver.execute_async_script(FETCHED, "/page.css")
             [old_cache] = page.driver.execute_async_script(CACHES)
             page.click("Form1-SpeedButton1")
             page.replace_text("Form2-Edit1", "1000")
@@ -190,7 +210,7 @@ class Offline(unittest.TestCase):
             # Offered, not forced: what is typed stays, and until the user takes
             # the new release every file still comes from the old one.
             self.assertEqual(page.value("Form2-Edit1"), "1000")
-            self.assertEqual(page.driver.execute_async_script(FETCHED, "page.css"), old_css)
+            self.assertEqual(page.driver.execute_async_script(FETCHED, "/page.css"), old_css)
 
             page.click("NewRelease-Reload")
             WebDriverWait(page.driver, 20).until(lambda d: d.execute_script(
@@ -198,7 +218,7 @@ class Offline(unittest.TestCase):
                 " && document.getElementById('Form2').hidden"))
             [new_cache] = page.driver.execute_async_script(CACHES)
             self.assertNotEqual(new_cache, old_cache)
-            self.assertEqual(page.driver.execute_async_script(FETCHED, "page.css"),
+            self.assertEqual(page.driver.execute_async_script(FETCHED, "/page.css"),
                              (self.folder / "page.css").read_text(encoding="utf-8"))
 
     def test_the_notice_on_a_phone_takes_a_finger_and_covers_no_control(self):

@@ -76,6 +76,9 @@ def replay(twin, lines):
 
 class PastedTexts(unittest.TestCase):
     def setUp(self):
+        if session.LANGUAGE != "ru":
+            # Their output is a fixed format that other tools read, in the designed language.
+            self.skipTest("the replay twins speak Russian only")
         self.page = session.desktop()
 
     def boxes_shown(self):

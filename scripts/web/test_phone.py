@@ -70,9 +70,11 @@ class Phone(unittest.TestCase):
         self.tap_and_type("Form4-Edit1", "1")
         self.tap_and_type("Form4-Edit2", "100")
         self.page.tap("Form4-Button1")
-        self.assertEqual(self.page.text("Form4-Button1"), "Значение частоты: 503.29212 килогерц")
+        self.assertEqual(self.page.text("Form4-Button1"), session.in_language(
+            "Значение частоты: 503.29212 килогерц", "Frequency: 503.29212 kHz"))
         self.page.tap("Form2-Button1")
-        self.assertEqual(self.page.box()[2], "Введено неверное значение !")
+        self.assertEqual(self.page.box()[2], session.in_language(
+            "Введено неверное значение !", "Invalid value entered!"))
         self.page.tap("MessageBox-OK")
         self.assertTrue(self.page.no_box())
         self.page.tap("Form4-close")

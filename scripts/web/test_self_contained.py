@@ -38,7 +38,8 @@ class SelfContained(unittest.TestCase):
         for name in PAGES:
             with self.subTest(page=name):
                 parser = InlineCode()
-                parser.feed(pathlib.Path(session.SITE, name).read_text(encoding="utf-8"))
+                path = pathlib.Path(session.SITE, session.page_path(name))
+                parser.feed(path.read_text(encoding="utf-8"))
                 self.assertEqual(parser.policy, POLICY)
                 self.assertEqual(parser.found, [])
 
@@ -47,7 +48,7 @@ class SelfContained(unittest.TestCase):
         page = session.desktop()
         for name in PAGES:
             with self.subTest(page=name):
-                page.driver.get(page.base + name)
+                page.driver.get(page.base + session.page_path(name))
                 if name != "index.html":
                     page.load(name)
                 # Fonts and the modules are requested as the page needs them.
@@ -61,7 +62,7 @@ class SelfContained(unittest.TestCase):
                     self.assertTrue(url.startswith(page.base), url)
                 errors = [entry for entry in page.driver.get_log("browser")
                           if entry["level"] == "SEVERE" and "favicon" not in entry["message"]]
-                self.assertEqual(errors, [])
+                self.assertEqual(errors, [], [e["message"] for e in errors])
 
 
 if __name__ == "__main__":

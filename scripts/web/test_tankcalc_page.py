@@ -5,12 +5,17 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 import session
-from window_names import NAMES
+from session import in_language
+from window_names import names
 
-INVALID = "Введено неверное значение !"
+# Each text as the page shows it in the run's language (session.LANGUAGE); the
+# arithmetic's fault texts and every digit are the same in both.
+INVALID = in_language("Введено неверное значение !", "Invalid value entered!")
 OVERFLOW = "Floating point overflow."
 INVALID_OPERATION = "Invalid floating point operation."
+NAMES = names(session.LANGUAGE)  # the titles and captions, from the catalogue
 TITLE = NAMES["tankcalc_title"]
+INDUCTANCE = in_language("Значение индуктивности: 253.30296 микрогенри", "Inductance: 253.30296 µH")
 
 # (form, field texts, outcome): a caption, or ("message" | "error", text). One
 # result, bad input and each failure kind (none can divide by zero); the table of
@@ -18,7 +23,8 @@ TITLE = NAMES["tankcalc_title"]
 # the twin compiled to WebAssembly.
 CASES = [
     (3, ["1e-10", "2.2e-9"],
-     "Значение емкости: 1151377086843830192000000000000000000.00000 нанофара"),
+     in_language("Значение емкости: 1151377086843830192000000000000000000.00000 нанофара",
+                 "Capacitance: 1151377086843830192000000000000000000.00000 nF")),
     (2, ["0", "0"], ("message", INVALID)),       # the initial texts
     (6, ["1e39", "", "1"], ("error", OVERFLOW)),  # overflow before the later fields
     (5, ["1e-20", "3e-7", "1", "1"], ("error", INVALID_OPERATION)),  # square root of a negative
@@ -106,8 +112,7 @@ class TankcalcPage(unittest.TestCase):
                 self.page.load("tankcalc.html")
                 open_dialog()
                 self.page.keys("1000", Keys.TAB, "100", Keys.ENTER)
-                self.assertEqual(self.page.text("Form2-Button1"),
-                                 "Значение индуктивности: 253.30296 микрогенри")
+                self.assertEqual(self.page.text("Form2-Button1"), INDUCTANCE)
 
     def test_focus_from_the_keyboard_or_with_the_window_selects_a_click_places_the_caret(self):
         steps = [
@@ -202,11 +207,14 @@ class TankcalcPage(unittest.TestCase):
         self.assertEqual(self.page.focused(), "Form5-Button1")
 
     def test_the_two_inductance_buttons_open_different_dialogs(self):
-        self.assertEqual(self.page.text("Form1-SpeedButton1"), "Индуктивность")
-        self.assertEqual(self.page.text("Form1-SpeedButton5"), "Индуктивность")
+        inductance = in_language("Индуктивность", "Inductance")
+        self.assertEqual(self.page.text("Form1-SpeedButton1"), inductance)
+        self.assertEqual(self.page.text("Form1-SpeedButton5"), inductance)
         self.show(6)
         self.assertFalse(self.page.visible("Form2"))
-        self.assertEqual(self.page.text("Form6-caption"), "Расчет индуктивности однослойной катушки")
+        self.assertEqual(self.page.text("Form6-caption"),
+                         in_language("Расчет индуктивности однослойной катушки",
+                                     "Inductance of a single-layer coil"))
 
     def test_close_box_hides_and_the_dialog_comes_back_as_it_was(self):
         self.show(2)
@@ -217,8 +225,7 @@ class TankcalcPage(unittest.TestCase):
         self.assertTrue(self.page.visible("Form1"))
         self.show(2)
         self.assertEqual(self.page.value("Form2-Edit1"), "1000")
-        self.assertEqual(self.page.text("Form2-Button1"),
-                         "Значение индуктивности: 253.30296 микрогенри")
+        self.assertEqual(self.page.text("Form2-Button1"), INDUCTANCE)
 
     def test_exit_ends_the_program_with_a_way_to_start_again(self):
         self.show(3)
@@ -262,7 +269,8 @@ class TankcalcPage(unittest.TestCase):
     def test_enter_calculates_and_escape_hides_the_dialog(self):
         self.show(3)  # the focus on Button1, then Edit1 and Edit2
         self.page.keys(Keys.TAB, "1000", Keys.TAB, "100", Keys.ENTER)
-        self.assertEqual(self.page.text("Form3-Button1"), "Значение емкости: 0.25330 нанофарад")
+        self.assertEqual(self.page.text("Form3-Button1"),
+                         in_language("Значение емкости: 0.25330 нанофарад", "Capacitance: 0.25330 nF"))
         self.page.keys(Keys.ESCAPE)
         self.assertFalse(self.page.visible("Form3"))
 
@@ -276,25 +284,28 @@ class TankcalcPage(unittest.TestCase):
     def test_what_screen_readers_get(self):
         self.show(2)
         field = self.page.element("Form2-Edit1")
-        self.assertEqual(field.accessible_name, "Введите сюда значение частоты :")
+        self.assertEqual(field.accessible_name,
+                         in_language("Введите сюда значение частоты :", "Enter the frequency:"))
         self.assertEqual(self.page.element("Announce").get_attribute("aria-live"), "polite")
         # The launcher's buttons name their access keys, as the desktop's name theirs.
         for button, hint, key in (
-            (1, "Расчет индуктивности при известной частоте и емкости", "1"),
-            (10, "Завершение работы с программой", "Q"),
+            (1, in_language("Расчет индуктивности при известной частоте и емкости",
+                            "Inductance from a known frequency and capacitance"), "1"),
+            (10, in_language("Завершение работы с программой", "Quit the program"), "Q"),
         ):
             element = self.page.element(f"Form1-SpeedButton{button}")
             self.assertEqual(element.get_attribute("title"), f"{hint} (Alt+{key})")
             self.assertEqual(element.get_attribute("aria-keyshortcuts"), f"Alt+{key}")
         self.assertEqual(self.page.element("Form1-Memo1").accessible_name,
-                         "/K.Zarvoth/ Расчет контуров")
+                         in_language("/K.Zarvoth/ Расчет контуров", "/K.Zarvoth/ LC circuit calculator"))
         self.assertEqual(self.page.element("Form1-Image1").get_attribute("title"),
-                         "А это, собственно, я...")
+                         in_language("А это, собственно, я...", "And this, actually, is me..."))
 
     def test_designed_texts_places_and_fonts(self):
         self.assertEqual(self.page.driver.title, TITLE)
         self.assertEqual(self.page.text("Form1-caption"), NAMES["tankcalc_main_caption"])
-        self.assertEqual(self.page.text("Form1-SpeedButton2"), "     Емкость       ")
+        self.assertEqual(self.page.text("Form1-SpeedButton2"),
+                         in_language("     Емкость       ", "Capacitance"))
         memo = self.page.text("Form1-Memo1").split("\n")
         self.assertEqual(memo[3], " " * 90 + "/K.Zarvoth/")
         self.show(2)

@@ -2,7 +2,11 @@
 need to know that a page calculates (from disk, without a network)."""
 from selenium.webdriver.common.keys import Keys
 
-TANKCALC = "Значение индуктивности: 253.30296 микрогенри"
+import session
+
+# The same digits in every language; only the words around them are translated.
+TANKCALC = {"ru": "Значение индуктивности: 253.30296 микрогенри",
+            "en": "Inductance: 253.30296 µH"}
 CORESIZER = ("30", "6,85")
 
 
@@ -25,8 +29,9 @@ def coresizer(page):
     return page.value("Edit18"), page.value("Edit11")
 
 
-# page -> (the example, what it gives)
-EXAMPLES = {
-    "tankcalc.html": (tankcalc, TANKCALC),
-    "coresizer.html": (coresizer, CORESIZER),
-}
+# page -> (the example, what it gives in the run's language)
+def examples():
+    return {
+        "tankcalc.html": (tankcalc, TANKCALC[session.LANGUAGE]),
+        "coresizer.html": (coresizer, CORESIZER),
+    }

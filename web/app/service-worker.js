@@ -53,7 +53,9 @@ self.addEventListener('activate', (event) => {
 function releasePath(url) {
   const scope = new URL(self.registration.scope);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return null;
-  const path = decodeURIComponent(url.pathname.slice(scope.pathname.length)) || 'index.html';
+  let path = decodeURIComponent(url.pathname.slice(scope.pathname.length));
+  // A folder's address (the site's, a language's: en/) is its start page.
+  if (path === '' || path.endsWith('/')) path += 'index.html';
   return Object.prototype.hasOwnProperty.call(kFiles, path) ? path : null;
 }
 

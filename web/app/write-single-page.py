@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Writes one page of the site folder as one self-contained HTML file:
 
-    write-single-page.py SITE_DIR PAGE OUT_FILE      (PAGE: tankcalc.html)
+    write-single-page.py SITE_DIR PAGE OUT_FILE [SITE_PAGE=FILE...]
+                                          (PAGE: tankcalc.html, en/tankcalc.html)
 
 Its style sheets and scripts go inline, its pictures and fonts in as data: URLs,
 and in front of a calc module's script the embedded copy of its WebAssembly
@@ -9,9 +10,14 @@ and in front of a calc module's script the embedded copy of its WebAssembly
 mailed or kept anywhere and opened from disk on its own. Its
 Content-Security-Policy allows exactly the inline parts, by their SHA-256, and
 data: pictures and fonts; nothing may be fetched. The installed app's script is
-left out: the file has no folder to keep offline."""
+left out: the file has no folder to keep offline.
+
+SITE_PAGE=FILE names the single file of a page of the folder (en/tankcalc.html=
+tankcalc-en.html): a link to that page (the other language's, the page's own
+restart link) leads to that file instead, which is to sit beside this one."""
 import base64
 import hashlib
+import os.path
 import pathlib
 import re
 import sys
@@ -41,19 +47,25 @@ def inline_script(text, name):
     return text
 
 
-def main(site_dir, page, out_file):
+def main(site_dir, page, out_file, *single_names):
     site = pathlib.Path(site_dir)
     html = (site / page).read_text(encoding="utf-8")
     styles, scripts = [], []
+    singles = dict(pair.split("=", 1) for pair in single_names)
+
+    def site_path(address):
+        """The folder's path of an address written in the page (en/ pages: ../page.css)."""
+        return os.path.normpath(os.path.join(os.path.dirname(page), address))
 
     def style(match):
-        css = with_inline_urls((site / match.group(1)).read_text(encoding="utf-8"), site)
+        name = site_path(match.group(1))
+        css = with_inline_urls((site / name).read_text(encoding="utf-8"), site)
         styles.append(css)
         # The page script finds a sheet by its name (the phone layout's media query).
-        return f'<style{match.group(2)} data-sheet="{match.group(1)}">{css}</style>'
+        return f'<style{match.group(2)} data-sheet="{name}">{css}</style>'
 
     def script(match):
-        name = match.group(1)
+        name = site_path(match.group(1))
         embedded = site / (name.removesuffix(".js") + EMBEDDED_COPY)
         if embedded.is_file():
             scripts.append(inline_script(embedded.read_text(encoding="utf-8"), embedded.name))
@@ -61,14 +73,20 @@ def main(site_dir, page, out_file):
             scripts.append(inline_script((site / name).read_text(encoding="utf-8"), name))
         return ""
 
+    def link(match):
+        name = site_path(match.group(1))
+        return f'href="{singles.get(name, match.group(1))}"'
+
     # A style sheet keeps its media query: <style media>.
     html = re.sub(r'<link rel="stylesheet" href="([^"]+)"((?: media="[^"]*")?)>', style, html)
     # Deferred scripts run in order once the document is parsed: inline, they go
     # last in the body, in the same order.
     html = re.sub(r'<script defer src="([^"]+)"[^>]*></script>\n', script, html)
     # Pictures: the page icon, an image's src and each candidate of its srcset.
-    html = re.sub(r'(?<=[" ,])assets/[^" ,]+\.(?:png|jpg)(?=[" ,])',
-                  lambda m: data_url(site / m.group(0)), html)
+    html = re.sub(r'(?<=[" ,])(?:\.\./)*assets/[^" ,]+\.(?:png|jpg)(?=[" ,])',
+                  lambda m: data_url(site / site_path(m.group(0))), html)
+    # Links to the folder's pages: to their single files, where they have one.
+    html = re.sub(r'href="([^":#]+\.html)"', link, html)
     if re.search(r'(?<![\w-])(src|href|srcset)="(?!data:|#)[^"]*\.(png|jpg|js|css|woff2)[" ]', html):
         sys.exit(f"write-single-page: {page} still names a file of the folder")
     body_end = html.rindex("</body>")
@@ -87,6 +105,6 @@ def main(site_dir, page, out_file):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) < 4 or any("=" not in pair for pair in sys.argv[4:]):
         sys.exit(__doc__)
     main(*sys.argv[1:])

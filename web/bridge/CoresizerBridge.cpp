@@ -1,6 +1,7 @@
 // coresizer in the browser: one Transformer for the page's whole life; its
 // window operations go to the page script (Module.page), which calls the
-// handlers on the events of the fields and buttons.
+// handlers on the events of the fields and buttons. The verdicts and the boxes speak
+// the page's language.
 #include <emscripten.h>
 
 #include <cstddef>
@@ -23,6 +24,7 @@ namespace {
 
 class PageWindow : public coresizer::TransformerWindow {
  public:
+  texts::Language language() const override { return web::pageLanguage(); }
   std::string fieldText(int edit) const override { return web::pageText("fieldText", edit); }
   void setFieldText(int edit, const std::string& text) override {
     web::pageWrite("setFieldText", edit, text);

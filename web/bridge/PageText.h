@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+
+#include "texts/Texts.h"
 
 // clang-format off
 // The text that page operation `operation` returns for (first, second): a
@@ -32,6 +35,14 @@ EM_JS(void, js_show_message, (const char* text, std::size_t length), {
 EM_JS(void, js_show_error, (const char* text, std::size_t length), {
   Module.page.showError(new TextDecoder().decode(HEAPU8.subarray(text, text + length)));
 });
+// The page's language tag (<html lang>), as js_page_text gives a text.
+EM_JS(char*, js_page_language, (std::uint32_t* length), {
+  const bytes = new TextEncoder().encode(document.documentElement.lang);
+  const copy = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, copy);
+  HEAPU32[length >> 2] = bytes.length;
+  return copy;
+});
 // clang-format on
 
 namespace web {
@@ -52,6 +63,22 @@ inline std::string pageText(const char* operation, int first, int second = 0) {
 
 inline void pageWrite(const char* operation, int first, const std::string& text) {
   js_page_write(operation, first, text.data(), text.size());
+}
+
+// The language the page speaks: the one whose code is the page's lang, read once (a
+// page does not change its language; the other language is another page). Russian,
+// the designed language, for a page of any other.
+inline texts::Language pageLanguage() {
+  static const texts::Language language = [] {
+    std::uint32_t length = 0;
+    char* copy = js_page_language(&length);
+    const std::string code = takeText(copy, length);
+    for (const texts::Language candidate : texts::kLanguages) {
+      if (texts::languageCode(candidate) == code) return candidate;
+    }
+    return texts::Language::Russian;
+  }();
+  return language;
 }
 
 inline void showMessage(const std::string& text) { js_show_message(text.data(), text.size()); }

@@ -1,5 +1,6 @@
 // tankcalc in the browser: the dialogs' window operations go to the page
-// script (Module.page), and the page script calls Button1Click of a dialog.
+// script (Module.page), and the page script calls Button1Click of a dialog. The
+// result captions and the boxes speak the page's language.
 #include <emscripten.h>
 
 #include <string>
@@ -13,6 +14,7 @@ namespace {
 class PageDialog : public tankcalc::DialogWindow {
  public:
   explicit PageDialog(int form) : form_(form) {}
+  texts::Language language() const override { return web::pageLanguage(); }
   std::string editText(int edit) const override { return web::pageText("editText", form_, edit); }
   void setButtonCaption(const std::string& caption) override {
     web::pageWrite("setCaption", form_, caption);

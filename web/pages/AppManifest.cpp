@@ -27,8 +27,10 @@ std::string member(std::string_view name, std::string_view value) {
   return "  " + jsonString(name) + ": " + jsonString(value);
 }
 
-std::string iconJson(const AppIcon& icon) {
-  return "    {\"src\": " + jsonString(icon.file) + ", \"sizes\": " + jsonString(icon.sizes) +
+// `root`: the way from the manifest's folder to the site's top, where the icons are.
+std::string iconJson(const AppIcon& icon, const std::string& root) {
+  return "    {\"src\": " + jsonString(root + icon.file) +
+         ", \"sizes\": " + jsonString(icon.sizes) +
          ", \"type\": \"image/png\", \"purpose\": " + jsonString(icon.purpose) + "}";
 }
 
@@ -45,13 +47,18 @@ std::string manifestFile(const Page& page) { return page.name + ".webmanifest"; 
 
 std::string writeManifest(const Page& page) {
   const std::string start = page.name + ".html";
-  // The app's own page is its scope: the two pages install as two apps.
+  // The id is read from the site's top (a browser resolves it against the origin, not
+  // the manifest's folder): the page's own path there, en/tankcalc.html.
+  const std::string id = languageFolder(page.language) + start;
+  // The app's own page is its scope, and the manifest stands beside it in its language's
+  // folder: the two pages install as two apps in each language, and a Russian app and an
+  // English one are two apps as well.
   std::string json = "{\n";
-  json += member("id", start) + ",\n";
+  json += member("id", id) + ",\n";
   json += member("name", page.appTitle) + ",\n";
   json += member("short_name", page.appTitle) + ",\n";
   if (!page.description.empty()) json += member("description", page.description) + ",\n";
-  json += member("lang", "ru") + ",\n";
+  json += member("lang", texts::languageCode(page.language)) + ",\n";
   json += member("dir", "ltr") + ",\n";
   json += member("start_url", start) + ",\n";
   json += member("scope", start) + ",\n";
@@ -61,7 +68,7 @@ std::string writeManifest(const Page& page) {
   json += "  \"icons\": [";
   const char* separator = "\n";
   for (const AppIcon& icon : appIconsOf(page)) {
-    json += separator + iconJson(icon);
+    json += separator + iconJson(icon, siteRoot(page.language));
     separator = ",\n";
   }
   json += "\n  ]\n}\n";

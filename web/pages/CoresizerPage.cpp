@@ -27,8 +27,8 @@ bool isKeyFiltered(const std::string& name) {
 
 }  // namespace
 
-Page coresizerPage(const PictureSizes& pictures) {
-  PageWindow window = pageWindow(coresizer::layout::form1(), "", pictures);
+Page coresizerPage(const PictureSizes& pictures, texts::Language language) {
+  PageWindow window = pageWindow(coresizer::layout::form1(language), "", pictures);
   window.main = true;
   for (PageControl& control : window.controls) {
     control.action = actionOf(control.id);
@@ -37,9 +37,9 @@ Page coresizerPage(const PictureSizes& pictures) {
 
   Page page;
   page.name = "coresizer";
-  page.appTitle = coresizer::layout::identity().title;
-  page.description =
-      texts::text(texts::TextId::coresizer_page_description, texts::Language::Russian);
+  page.language = language;
+  page.appTitle = coresizer::layout::identity(language).title;
+  page.description = texts::text(texts::TextId::coresizer_page_description, language);
   page.icon = "assets/coresizer/icons/32x32/coresizer.png";
   page.icon2x = "assets/coresizer/icons/64x64/coresizer.png";
   page.appIcons = "assets/coresizer/web-app/";

@@ -6,6 +6,6 @@
 
 namespace web {
 
-Page coresizerPage(const PictureSizes& pictures);
+Page coresizerPage(const PictureSizes& pictures, texts::Language language);
 
 }  // namespace web

@@ -9,6 +9,7 @@
 
 #include "layout/Colours.h"
 #include "layout/ControlRow.h"
+#include "texts/Texts.h"
 
 namespace web {
 
@@ -76,8 +77,23 @@ struct PageWindow {
   std::vector<PageControl> controls;  // in the order they are drawn, back to front
 };
 
+// Where a language's pages stand in the site: Russian, the designed language, at the
+// top ("tankcalc.html"), every other language in a folder named by its code
+// ("en/tankcalc.html"), so that each page of each language has an address of its own.
+inline std::string languageFolder(texts::Language language) {
+  if (language == texts::Language::Russian) return {};
+  return std::string(texts::languageCode(language)) + "/";
+}
+
+// The way back from a language's folder to the site's top, where the files that
+// every language shares are (style sheets, scripts, pictures, fonts).
+inline std::string siteRoot(texts::Language language) {
+  return languageFolder(language).empty() ? std::string() : std::string("../");
+}
+
 struct Page {
-  std::string name;         // file stem: tankcalc -> tankcalc.html, tankcalc.css, tankcalc.js
+  std::string name;  // file stem: tankcalc -> tankcalc.html, tankcalc.css, tankcalc.js
+  texts::Language language = texts::Language::Russian;  // of every text of the page
   std::string appTitle;     // the application title: the page title and the boxes' caption
   std::string description;  // what the page is, for search engines and link previews
   std::string icon;         // site file of the page icon

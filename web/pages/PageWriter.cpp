@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "AppManifest.h"
 #include "Contrast.h"
@@ -13,11 +14,6 @@
 
 namespace web {
 namespace {
-
-using texts::TextId;
-
-// A text of the pages: Russian, the one language they are written in so far.
-std::string pageText(TextId id) { return std::string(texts::text(id, texts::Language::Russian)); }
 
 // Only the folder's own files, and WebAssembly compiled from them.
 constexpr std::string_view kContentSecurityPolicy =
@@ -33,6 +29,10 @@ constexpr std::string_view kViewport =
     "width=device-width, initial-scale=1, viewport-fit=cover, interactive-widget=resizes-visual";
 
 std::string px(int value) { return std::to_string(value) + "px"; }
+
+std::string pageText(const Page& page, texts::TextId id) {
+  return std::string(texts::text(id, page.language));
+}
 
 std::string cssColour(const Rgb& rgb) {
   char buffer[8];
@@ -191,9 +191,10 @@ std::string fieldAttributes(const PageControl& control) {
   return out;
 }
 
-std::string pictureAttributes(const PageControl& control) {
-  std::string out = attribute("src", control.picture);
-  if (!control.picture2x.empty()) out += attribute("srcset", control.picture2x + " 2x");
+// `root`: the way from the page's folder to the site's top, where the pictures are.
+std::string pictureAttributes(const PageControl& control, const std::string& root) {
+  std::string out = attribute("src", root + control.picture);
+  if (!control.picture2x.empty()) out += attribute("srcset", root + control.picture2x + " 2x");
   if (control.pictureWidth > 0) {
     out += attribute("width", std::to_string(control.pictureWidth)) +
            attribute("height", std::to_string(control.pictureHeight));
@@ -201,10 +202,10 @@ std::string pictureAttributes(const PageControl& control) {
   return out;
 }
 
-std::string buttonContent(const PageControl& control) {
+std::string buttonContent(const PageControl& control, const std::string& root) {
   std::string out;
   if (!control.picture.empty()) {
-    out += "<span class=\"glyph\" aria-hidden=\"true\"><img" + pictureAttributes(control) +
+    out += "<span class=\"glyph\" aria-hidden=\"true\"><img" + pictureAttributes(control, root) +
            " alt=\"\"></span>";
   }
   return out + "<span class=\"text\">" + escapeHtml(control.text) + "</span>";
@@ -221,7 +222,7 @@ struct PageCss {
 // stands at its designed place.
 class Writer {
  public:
-  explicit Writer(const PageWindow& window) : window_(window) {}
+  Writer(const PageWindow& window, std::string root) : window_(window), root_(std::move(root)) {}
 
   void controls(const std::string& parent, std::string& html, PageCss& css) const {
     rows(phoneRows(window_, parent), html, css);
@@ -300,14 +301,14 @@ class Writer {
                common + attribute("aria-label", control.accessibleName) +
                "><div class=\"memo-text\">" + memoText(control.text) + "</div></div>\n";
       case ControlKind::Image:
-        return "<img class=\"image\"" + common + pictureAttributes(control) +
+        return "<img class=\"image\"" + common + pictureAttributes(control, root_) +
                attribute("alt", control.accessibleName) + ">\n";
       case ControlKind::Button:
-        return "<button type=\"button\" class=\"button\"" + common + ">" + buttonContent(control) +
-               "</button>\n";
+        return "<button type=\"button\" class=\"button\"" + common + ">" +
+               buttonContent(control, root_) + "</button>\n";
       case ControlKind::SpeedButton:
         return "<button type=\"button\" class=\"button speed\"" + common + ">" +
-               buttonContent(control) + "</button>\n";
+               buttonContent(control, root_) + "</button>\n";
       case ControlKind::RadioButton:
         return "<span class=\"radio\"" + attribute("id", placedId(control)) +
                "><input type=\"radio\" name=\"" + window_.id + "-choice\"" + common +
@@ -318,9 +319,10 @@ class Writer {
   }
 
   const PageWindow& window_;
+  std::string root_;
 };
 
-std::string windowHtml(const PageWindow& window, PageCss& css) {
+std::string windowHtml(const Page& page, const PageWindow& window, PageCss& css) {
   css.desktop += "#" + window.id + "{left:" + px(window.left) + ";top:" + px(window.top) + "}\n";
   css.desktop += "#" + window.id + ">.client{width:" + px(window.clientWidth) +
                  ";height:" + px(window.clientHeight) + "}\n";
@@ -338,43 +340,93 @@ std::string windowHtml(const PageWindow& window, PageCss& css) {
   html += ">\n<div class=\"titlebar\"><span class=\"caption\"" +
           attribute("id", window.id + "-caption") + ">" + escapeHtml(window.caption) +
           "</span><button type=\"button\" class=\"closebox\" tabindex=\"-1\"" +
-          attribute("aria-label", pageText(TextId::web_window_close)) +
+          attribute("aria-label", pageText(page, texts::TextId::web_window_close)) +
           attribute("id", window.id + "-close") + "></button></div>\n";
   html += "<div class=\"client\">\n";
-  Writer(window).controls("", html, css);
+  Writer(window, siteRoot(page.language)).controls("", html, css);
   html += "</div>\n</section>\n";
   return html;
 }
 
 // The installed app's script: it links the manifest and starts the offline copy
 // where the page is served, and only there (a page opened from disk has neither).
-std::string appScript(const Page* page) {
-  std::string html = "<script defer src=\"app.js\"";
-  if (page) html += attribute("data-manifest", manifestFile(*page));
+// Its notice of a new release speaks the page's language.
+std::string appScript(const Page& page, bool withManifest) {
+  std::string html = "<script defer" + attribute("src", siteRoot(page.language) + "app.js");
+  if (withManifest) html += attribute("data-manifest", manifestFile(page));
+  html += attribute("data-notice", pageText(page, texts::TextId::web_newRelease_notice)) +
+          attribute("data-reload", pageText(page, texts::TextId::web_newRelease_reload));
   return html + "></script>\n";
 }
 
-std::string head(const Page& page, std::string_view title, std::string_view description,
-                 std::string_view phoneMedia) {
+// The address of the page `file` in `language`, from the folder of `page`.
+std::string addressIn(const Page& page, texts::Language language, const std::string& file) {
+  if (language == page.language) return file;
+  return siteRoot(page.language) + languageFolder(language) + file;
+}
+
+// The link to the page in each other language, named in that language; the reader's
+// choice is remembered (language.js) for the start page. A single file links to the
+// single file of the other language instead (write-single-page.py).
+std::string languageLinks(const Page& page, const std::string& file) {
+  std::string html = "<nav class=\"languages\"" +
+                     attribute("aria-label", pageText(page, texts::TextId::web_language_label)) +
+                     ">";
+  for (const texts::Language language : texts::kLanguages) {
+    if (language == page.language) continue;
+    const std::string code(texts::languageCode(language));
+    html += "<a class=\"language\"" + attribute("id", "Language-" + code) +
+            attribute("href", addressIn(page, language, file)) + attribute("hreflang", code) +
+            attribute("lang", code) + ">" +
+            escapeHtml(texts::text(texts::TextId::web_language_name, language)) + "</a>";
+  }
+  return html + "</nav>\n";
+}
+
+// The script that remembers the reader's language and links the page in every language
+// (data-page-LANG) as its alternates, at whole addresses, which only the served page
+// knows; on the start page at the top it also chooses the language before the page is
+// drawn.
+std::string languageScript(const Page& page, const std::string& file, bool chooses) {
+  std::string html = std::string(chooses ? "<script" : "<script defer") +
+                     attribute("src", siteRoot(page.language) + "language.js");
+  for (const texts::Language language : texts::kLanguages) {
+    html += attribute("data-page-" + std::string(texts::languageCode(language)),
+                      addressIn(page, language, file));
+  }
+  return html + (chooses ? " data-choose" : "") + "></script>\n";
+}
+
+// `file`: the page's file name, the same in every language's folder.
+std::string head(const Page& page, const std::string& file, std::string_view title,
+                 std::string_view description, std::string_view phoneMedia) {
+  const std::string root = siteRoot(page.language);
   std::string html =
-      "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<!DOCTYPE html>\n<html" + attribute("lang", texts::languageCode(page.language)) +
+      ">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\"" +
       attribute("content", kContentSecurityPolicy) +
       ">\n<meta name=\"viewport\" content=\"" + std::string(kViewport) + "\">\n"
       "<meta name=\"description\"" +
       attribute("content", description) + ">\n<meta name=\"theme-color\"" +
       attribute("content", kThemeColour) + ">\n<title>" + escapeHtml(title) + "</title>\n";
-  if (!page.icon.empty()) html += "<link rel=\"icon\"" + attribute("href", page.icon) + ">\n";
-  html += "<link rel=\"stylesheet\" href=\"page.css\">\n";
+  if (!page.icon.empty()) {
+    html += "<link rel=\"icon\"" + attribute("href", root + page.icon) + ">\n";
+  }
+  html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
   if (!phoneMedia.empty()) {
     // The layout is chosen by the style sheets before the page is first drawn.
-    html += "<link rel=\"stylesheet\" href=\"phone.css\"" + attribute("media", phoneMedia) + ">\n";
-    html += "<link rel=\"stylesheet\"" + attribute("href", page.name + ".css") + ">\n";
-    html += "<script defer" + attribute("src", page.calcModule) + "></script>\n";
-    html += "<script defer src=\"page.js\"></script>\n";
-    html += "<script defer" + attribute("src", page.name + ".js") + "></script>\n";
+    html += "<link rel=\"stylesheet\"" + attribute("href", root + "phone.css") +
+            attribute("media", phoneMedia) + ">\n";
+    // The places and looks are the same in every language: one style sheet each.
+    html += "<link rel=\"stylesheet\"" + attribute("href", root + page.name + ".css") + ">\n";
+    html += "<script defer" + attribute("src", root + page.calcModule) + "></script>\n";
+    html += "<script defer" + attribute("src", root + "page.js") + "></script>\n";
+    html += "<script defer" + attribute("src", root + page.name + ".js") + "></script>\n";
   }
-  html += appScript(phoneMedia.empty() ? nullptr : &page);
+  const bool startPage = phoneMedia.empty();
+  html += languageScript(page, file, startPage && page.language == texts::Language::Russian);
+  html += appScript(page, !startPage);
   return html + "</head>\n";
 }
 
@@ -393,21 +445,23 @@ PageFiles writePage(const Page& page) {
   PageFiles files;
   PageCss css;
   css.desktop = "#Desk{width:" + px(deskWidth) + ";height:" + px(deskHeight) + "}\n";
-  files.html = head(page, page.appTitle, page.description, media.phone);
+  const std::string file = page.name + ".html";
+  files.html = head(page, file, page.appTitle, page.description, media.phone);
   files.html += "<body" + attribute("class", page.name) +
                 attribute("data-app-title", page.appTitle) +
                 ">\n<main class=\"desk\" id=\"Desk\">\n";
   std::string moreContrast;
   for (const PageWindow& window : page.windows) {
-    files.html += windowHtml(window, css);
+    files.html += windowHtml(page, window, css);
     moreContrast += moreContrastCss(window);
   }
   files.html +=
       "</main>\n<section class=\"ended\" id=\"Ended\" aria-labelledby=\"Ended-text\" "
       "hidden><h1 id=\"Ended-text\">" +
-      escapeHtml(pageText(TextId::web_ended)) + "</h1><p><a" +
-      attribute("href", page.name + ".html") + " id=\"Restart\">" +
-      escapeHtml(pageText(TextId::web_restart)) + "</a></p></section>\n" +
+      escapeHtml(pageText(page, texts::TextId::web_ended)) + "</h1><p><a" +
+      attribute("href", file) + " id=\"Restart\">" +
+      escapeHtml(pageText(page, texts::TextId::web_restart)) + "</a></p></section>\n" +
+      languageLinks(page, file) +
       "<div class=\"live\" id=\"Announce\" role=\"status\" aria-live=\"polite\"></div>\n" +
       "</body>\n</html>\n";
   files.css =
@@ -422,22 +476,27 @@ PageFiles writePage(const Page& page) {
 }
 
 std::string writeIndex(const Page& first, const Page& second) {
+  const Page& page = first;  // the start page speaks its pages' language
+  const std::string title = pageText(page, texts::TextId::web_index_title);
   std::string html =
-      head(first, pageText(TextId::web_index_title), pageText(TextId::web_index_description), "");
-  html += "<body class=\"index\">\n<main>\n<h1>" + escapeHtml(pageText(TextId::web_index_title)) +
-          "</h1>\n<ul>\n";
-  for (const Page* page : {&first, &second}) {
-    html += "<li><a" + attribute("href", page->name + ".html") + attribute("id", page->name) + ">" +
-            "<img" + attribute("src", page->icon) + attribute("srcset", page->icon2x + " 2x") +
+      head(page, "index.html", title, pageText(page, texts::TextId::web_index_description), "");
+  html += "<body class=\"index\">\n" + languageLinks(page, "index.html") + "<main>\n<h1>" +
+          escapeHtml(title) + "</h1>\n<ul>\n";
+  const std::string root = siteRoot(page.language);
+  for (const Page* program : {&first, &second}) {
+    html += "<li><a" + attribute("href", program->name + ".html") + attribute("id", program->name) +
+            ">" + "<img" + attribute("src", root + program->icon) +
+            attribute("srcset", root + program->icon2x + " 2x") +
             " alt=\"\" width=\"32\" height=\"32\">" + "<span>" +
-            escapeHtml(page->windows.front().caption) + "</span></a></li>\n";
+            escapeHtml(program->windows.front().caption) + "</span></a></li>\n";
   }
-  html += "</ul>\n<p class=\"note\">" + escapeHtml(pageText(TextId::web_index_offline)) + " " +
-          escapeHtml(pageText(TextId::web_index_licence)) +
-          " (<a href=\"COPYING.txt\">COPYING.txt</a>). " +
-          escapeHtml(pageText(TextId::web_index_font)) +
-          " Liberation Sans (SIL Open Font License, <a "
-          "href=\"fonts/OFL.txt\">fonts/OFL.txt</a>).</p>\n</main>\n</body>\n</html>\n";
+  html +=
+      "</ul>\n<p class=\"note\">" + escapeHtml(pageText(page, texts::TextId::web_index_offline)) +
+      " " + escapeHtml(pageText(page, texts::TextId::web_index_licence)) + " (<a" +
+      attribute("href", root + "COPYING.txt") + ">COPYING.txt</a>). " +
+      escapeHtml(pageText(page, texts::TextId::web_index_font)) +
+      " Liberation Sans (SIL Open Font License, <a" + attribute("href", root + "fonts/OFL.txt") +
+      ">fonts/OFL.txt</a>).</p>\n</main>\n</body>\n</html>\n";
   return html;
 }
 

@@ -65,19 +65,20 @@ void chainSpeedButtons(PageWindow& launcher) {
 
 }  // namespace
 
-Page tankcalcPage(const PictureSizes& pictures) {
+Page tankcalcPage(const PictureSizes& pictures, texts::Language language) {
   Page page;
   page.name = "tankcalc";
-  page.appTitle = tankcalc::layout::identity().title;
-  page.description =
-      texts::text(texts::TextId::tankcalc_page_description, texts::Language::Russian);
+  page.language = language;
+  page.appTitle = tankcalc::layout::identity(language).title;
+  page.description = texts::text(texts::TextId::tankcalc_page_description, language);
   page.icon = "assets/tankcalc/icons/32x32/tankcalc.png";
   page.icon2x = "assets/tankcalc/icons/64x64/tankcalc.png";
   page.appIcons = "assets/tankcalc/web-app/";
   page.calcModule = "tankcalc-calc.js";
-  for (const layout::WindowLayout& layout : tankcalc::layout::windows()) {
+  const auto windows = tankcalc::layout::windows(language);
+  for (const layout::WindowLayout& layout : windows) {
     PageWindow window = pageWindow(layout, std::string(layout.name) + "-", pictures);
-    const bool launcher = &layout == &tankcalc::layout::windows().front();
+    const bool launcher = &layout == &windows.front();
     window.main = launcher;
     window.visibleAtStart = launcher;
     if (launcher) {

@@ -1,4 +1,5 @@
-// The page of tankcalc: the launcher Form1 and the five dialogs, from their layout tables.
+// The page of tankcalc: the launcher Form1 and the five dialogs, from their layout tables,
+// with the texts of `language`.
 #pragma once
 
 #include "LayoutWindow.h"
@@ -6,6 +7,6 @@
 
 namespace web {
 
-Page tankcalcPage(const PictureSizes& pictures);
+Page tankcalcPage(const PictureSizes& pictures, texts::Language language);
 
 }  // namespace web

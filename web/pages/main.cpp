@@ -1,12 +1,17 @@
 // page-generator: writes the pages of the web edition from the window layout
-// tables, and copies the pictures they show, at build time:
+// tables, in every language (SITE_DIR/tankcalc.html, SITE_DIR/en/tankcalc.html),
+// and copies the pictures they show, at build time:
 //   page-generator ASSETS_DIR SITE_DIR [PICTURE_LIST]
 // PICTURE_LIST gets the site path of every picture copied, one a line.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "AppManifest.h"
 #include "CoresizerPage.h"
@@ -36,15 +41,34 @@ int main(int argc, char** argv) {
   }
   const web::PictureSizes pictures(argv[1]);
   const std::string site = argv[2];
-  const web::Page pages[] = {web::tankcalcPage(pictures), web::coresizerPage(pictures)};
   bool ok = true;
-  for (const web::Page& page : pages) {
-    const web::PageFiles files = web::writePage(page);
-    ok = writeFile(site + "/" + page.name + ".html", files.html) && ok;
-    ok = writeFile(site + "/" + page.name + ".css", files.css) && ok;
-    ok = writeFile(site + "/" + web::manifestFile(page), web::writeManifest(page)) && ok;
+  // Each language's pages in its own folder. A page's style sheet is the same in every
+  // language (the texts are in the HTML, the geometry is the designed one), so it is
+  // written once, at the top, and a language whose sheet would differ is a fault.
+  std::map<std::string, std::string> styleSheets;
+  std::vector<web::Page> pages;  // of the first language: the pictures are the same in all
+  for (const texts::Language language : texts::kLanguages) {
+    const web::Page languagePages[] = {web::tankcalcPage(pictures, language),
+                                       web::coresizerPage(pictures, language)};
+    const std::string folder = site + "/" + web::languageFolder(language);
+    std::filesystem::create_directories(folder);
+    for (const web::Page& page : languagePages) {
+      const web::PageFiles files = web::writePage(page);
+      ok = writeFile(folder + page.name + ".html", files.html) && ok;
+      ok = writeFile(folder + web::manifestFile(page), web::writeManifest(page)) && ok;
+      const auto [sheet, first] = styleSheets.emplace(page.name, files.css);
+      if (first) {
+        ok = writeFile(site + "/" + page.name + ".css", files.css) && ok;
+      } else if (sheet->second != files.css) {
+        std::cerr << "page-generator: " << page.name << ".css differs in "
+                  << texts::languageCode(language) << "\n";
+        ok = false;
+      }
+    }
+    ok =
+        writeFile(folder + "index.html", web::writeIndex(languagePages[0], languagePages[1])) && ok;
+    if (pages.empty()) pages.assign(std::begin(languagePages), std::end(languagePages));
   }
-  ok = writeFile(site + "/index.html", web::writeIndex(pages[0], pages[1])) && ok;
   // The pictures the pages show, and no others of assets/.
   std::string pictureList;
   for (const web::Page& page : pages) {

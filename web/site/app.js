@@ -4,7 +4,9 @@
 // When a new release has been fetched in the background, a small notice offers
 // to reload; nothing reloads by itself, so that nothing typed is lost, and the
 // page makes room for the notice, which covers no control. A page
-// opened from disk uses none of it.
+// opened from disk uses none of it. The notice's texts, in the page's language,
+// are the script element's data-notice and data-reload (written by the page
+// generator from the catalogues).
 'use strict';
 
 (function () {
@@ -43,11 +45,11 @@
     notice.className = 'new-release';
     notice.setAttribute('role', 'status');
     const text = document.createElement('span');
-    text.textContent = 'Доступна новая версия программы.';
+    text.textContent = script.dataset.notice;
     const reload = document.createElement('button');
     reload.type = 'button';
     reload.id = 'NewRelease-Reload';
-    reload.textContent = 'Обновить';
+    reload.textContent = script.dataset.reload;
     reload.addEventListener('click', () => {
       // Another page of the site may have let it take over already.
       if (navigator.serviceWorker.controller === worker) {
@@ -81,7 +83,9 @@
     if (reloadAsked) location.reload();
   });
 
-  shown.then(() => navigator.serviceWorker.register('service-worker.js')).then((registration) => {
+  // The worker stands at the site's top, beside this script, and keeps the pages of
+  // every language's folder.
+  shown.then(() => navigator.serviceWorker.register(new URL('service-worker.js', script.src))).then((registration) => {
     const waitFor = (worker) => {
       worker.addEventListener('statechange', () => {
         if (worker.state === 'installed' && navigator.serviceWorker.controller) offer(worker);

@@ -12,7 +12,7 @@ window.CalcPage = (function () {
   // condition); the page only asks which one is in force. In a single-file page
   // the sheet is inline, named by data-sheet.
   const phoneSheet = document.querySelector(
-    'link[rel="stylesheet"][href="phone.css"], style[data-sheet="phone.css"]');
+    'link[rel="stylesheet"][href$="phone.css"], style[data-sheet="phone.css"]');
   const phoneLayout = window.matchMedia(phoneSheet ? phoneSheet.media : 'not all');
 
   // --- Window operations, in the order the handlers perform them ------------
