@@ -12,8 +12,8 @@ std::string below(int limit) { return std::to_string(limit - 1) + ".98px"; }
 LayoutMedia layoutMedia(int desktopWidth) {
   const std::string wide = "(min-width: " + std::to_string(desktopWidth) + "px)";
   LayoutMedia media;
-  media.phone = "(max-width: " + below(desktopWidth) + "), (pointer: coarse) and (max-height: " +
-                below(kPhoneSidewaysHeight) + ")";
+  media.phone = "(max-width: " + below(desktopWidth) +
+                "), (pointer: coarse) and (max-height: " + below(kPhoneSidewaysHeight) + ")";
   // Not narrow, and not a short touch screen: tall enough, or a pointer other
   // than a finger (a mouse, or none at all).
   media.desktop = wide + " and (min-height: " + std::to_string(kPhoneSidewaysHeight) + "px), " +

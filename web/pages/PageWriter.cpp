@@ -160,8 +160,10 @@ std::string memoText(std::string_view text) {
     if (end == text.size()) break;
     // The newline of a paragraph's last line stands between the paragraphs.
     const std::string_view rest = text.substr(end + 1);
-    if (!rest.empty() && rest.front() == ' ') html += "</span>\n", open = false;
-    else html += "\n";
+    if (!rest.empty() && rest.front() == ' ')
+      html += "</span>\n", open = false;
+    else
+      html += "\n";
     text = rest;
   }
   return open ? html + "</span>" : html;
@@ -250,7 +252,8 @@ class Writer {
         }
         html += element(*item.control, css);
         for (const PageControl* unit : item.units) html += element(*unit, css);
-        for (const PageControl* unit : item.sharedUnits) html += unitCopy(*unit, *item.control, css);
+        for (const PageControl* unit : item.sharedUnits)
+          html += unitCopy(*unit, *item.control, css);
         return html + "</div>\n";
       }
       case PhoneItem::Kind::Section: {
@@ -405,8 +408,9 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
       "<!DOCTYPE html>\n<html" + attribute("lang", texts::languageCode(page.language)) +
       ">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta http-equiv=\"Content-Security-Policy\"" +
-      attribute("content", kContentSecurityPolicy) +
-      ">\n<meta name=\"viewport\" content=\"" + std::string(kViewport) + "\">\n"
+      attribute("content", kContentSecurityPolicy) + ">\n<meta name=\"viewport\" content=\"" +
+      std::string(kViewport) +
+      "\">\n"
       "<meta name=\"description\"" +
       attribute("content", description) + ">\n<meta name=\"theme-color\"" +
       attribute("content", kThemeColour) + ">\n<title>" + escapeHtml(title) + "</title>\n";
