@@ -9,8 +9,9 @@
 #   package_build_deps ROOT SOURCE-DIR-IN-ROOT
 #       installs build-essential and the source's Build-Depends into ROOT
 #   package_build ROOT SOURCE-DIR-IN-ROOT [VAR=VALUE...]
-#       runs dpkg-buildpackage -us -uc there, with the variables given; the source package,
-#       the .deb files, .buildinfo and .changes land beside the tree
+#       runs dpkg-buildpackage -us -uc there, with the variables given (BUILD_UMASK: the
+#       build's umask, 0022 by default); the source package, the .deb files, .buildinfo and
+#       .changes land beside the tree
 #   commit_under_test REPO
 #       HEAD, or when tracked files have changes, a commit of the work tree as it is
 #       (git stash create), so that a check builds what it is run on
@@ -87,5 +88,6 @@ package_build() {
   local root=$1 source=$2
   shift 2
   # shellcheck disable=SC2016 # expanded in the root
-  in_root "$root" env "$@" sh -c 'cd "$1" && dpkg-buildpackage -us -uc' sh "$source"
+  in_root "$root" env "$@" sh -c \
+    'umask "${BUILD_UMASK:-0022}" && cd "$1" && dpkg-buildpackage -us -uc' sh "$source"
 }
