@@ -136,9 +136,11 @@ for path in "${expected[@]}"; do
   grep -q " \./$path\$" "$work/contents" || { fail "missing /$path"; missing=1; }
 done
 [ "$missing" -eq 1 ] || ok "contains all ${#expected[@]} expected files"
-if grep -v -E ' \./usr(/|$)' "$work/contents" | grep -q .; then
+if grep -v -E ' \./(usr(/|$)|$)' "$work/contents" | grep -q .; then
   fail "files outside /usr:"
-  grep -v -E ' \./usr(/|$)' "$work/contents"
+  grep -v -E ' \./(usr(/|$)|$)' "$work/contents"
+else
+  ok "nothing outside /usr"
 fi
 
 # The licence, as the source tree and the package state it.
@@ -190,7 +192,7 @@ fi
 start=$SECONDS
 if "$root/packaging/try-in-fresh-root.sh" "$release" "$deb" "$work/install-root" \
   >"$work/try.log" 2>&1; then
-  sed 's/^/   /' "$work/try.log" | grep -E 'installed|starts|PASS|FAIL|SKIP' || true
+  sed 's/^/   /' "$work/try.log" | grep -E '^   (installed |[a-z]+ starts$|[a-z-]+ +(PASS|FAIL|SKIP|FLAKY))' || true
   ok "installed, started and tested in a fresh $codename root in $(seconds "$start")"
 else
   tail -n 40 "$work/try.log"
