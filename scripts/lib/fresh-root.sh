@@ -117,6 +117,9 @@ in_root() {
   # shellcheck disable=SC2016 # expanded by the inner shell
   unshare -m --propagation private -- bash -euo pipefail -c '
     dir=$1; shift
+    # The root on itself, so that its / is a mount point and in_root works inside it as well
+    # (unshare cannot make a / that is no mount point private).
+    mount --bind "$dir" "$dir"
     mount -t proc proc "$dir/proc"
     mount --rbind /sys "$dir/sys"
     mount --rbind /dev "$dir/dev"
