@@ -98,6 +98,9 @@ fresh_root() {
     mkdir -p "$dir"
     debootstrap --variant=minbase "$suite" "$dir" "$mirror" >/dev/null
   fi
+  # The root's / open to its system users (apt downloads as _apt), also when DIR came from
+  # mktemp -d.
+  chmod 0755 "$dir"
   copy_apt_sources "$dir" "$suite"
   copy_client_settings "$dir"
   cp /etc/resolv.conf "$dir/etc/resolv.conf"
