@@ -4,7 +4,8 @@
 # (debootstrap), checks:
 #   - that the source package builds with dpkg-buildpackage -us -uc, its tests included, once
 #     the root has build-essential and the Build-Depends (so they are complete), into the
-#     release's version (~debNNu1 after the changelog's top entry);
+#     release's version (~debNNu1 after the changelog's top entry), which sorts above every
+#     earlier version of the changelog;
 #   - that a second build of the same source, elsewhere, with nocheck, another time zone,
 #     locale, umask and parallelism, gives byte-identical .deb files;
 #   - the control fields (name, section, maintainer, description, Depends with the window font
@@ -29,6 +30,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=scripts/lib/debian-package.sh
 . "$root/scripts/lib/debian-package.sh"
 
+[ "$(id -u)" -eq 0 ] || fail_now "the package check needs root (debootstrap, chroot, mount namespaces)"
 work=$(mktemp -d /var/tmp/radiocalc-package-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 release=$(host_suite)
@@ -65,6 +67,11 @@ case $version in
   *~deb"$number"u1) ok "version $version" ;;
   *) fail "version $version is not the one of a Debian $number build" ;;
 esac
+# Above every version before it, so that it replaces any of them.
+while read -r earlier; do
+  dpkg --compare-versions "$version" gt "$earlier" && ok "$version sorts above $earlier" ||
+    fail "$version does not sort above the earlier $earlier"
+done < <(dpkg-parsechangelog -l "$tree1/debian/changelog" --all -S Version | tail -n +2)
 deb=$out1/${package_name}_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail_now "no $(basename "$deb") among: $(ls "$out1")"
 
