@@ -35,10 +35,20 @@ work=$(mktemp -d /var/tmp/radiocalc-package-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 release=$(host_suite)
 seconds() { echo "$((SECONDS - $1)) s"; }
+# What apt and debootstrap print, with the host of every address hidden.
+masked() { sed -E 's#([a-z]+://)[^/ ]+#\1<mirror>#g' "$@"; }
 
 # One debootstrap, copied: the build root gets the build dependencies, the other stays fresh.
+# A download that fails on the way is tried once more.
 start=$SECONDS
-fresh_root "$work/base" "$release" >/dev/null || fail_now "debootstrap $release"
+for attempt in 1 2; do
+  rm -rf "$work/base"
+  bash -euo pipefail -c '. "$1"; fresh_root "$2" "$3"' fresh_root \
+    "$root/scripts/lib/fresh-root.sh" "$work/base" "$release" >"$work/debootstrap.log" 2>&1 && break
+  masked "$work/debootstrap.log" | grep -E '^[WE]:' | tail -n 5
+  [ "$attempt" -eq 2 ] && fail_now "debootstrap $release"
+  echo "debootstrap $release failed, once more"
+done
 read -r number codename < <(release_of_root "$work/base")
 ok "fresh Debian $number ($codename) root in $(seconds "$start")"
 cp -a "$work/base" "$work/build-root"
@@ -49,8 +59,10 @@ mkdir -p "$work/build-root/build/first" "$work/build-root/build/second/other-pla
 tree1=$(package_source "$commit" "$work/build-root/build/first" "$number" "$codename")
 tree2=$(package_source "$commit" "$work/build-root/build/second/other-place" "$number" "$codename")
 start=$SECONDS
-package_build_deps "$work/build-root" "${tree1#"$work/build-root"}" ||
+package_build_deps "$work/build-root" "${tree1#"$work/build-root"}" >"$work/build-deps.log" 2>&1 || {
+  masked "$work/build-deps.log" | tail -n 20
   fail_now "the Build-Depends do not install in a fresh $codename root"
+}
 ok "build-essential and the Build-Depends installed in $(seconds "$start")"
 
 start=$SECONDS
@@ -202,7 +214,7 @@ if "$root/packaging/try-in-fresh-root.sh" "$release" "$deb" "$work/install-root"
   sed 's/^/   /' "$work/try.log" | grep -E '^   (installed |[a-z]+ starts$|[a-z-]+ +(PASS|FAIL|SKIP|FLAKY))' || true
   ok "installed, started and tested in a fresh $codename root in $(seconds "$start")"
 else
-  tail -n 40 "$work/try.log"
+  masked "$work/try.log" | tail -n 40
   fail "packaging/try-in-fresh-root.sh $release $(basename "$deb")"
 fi
 jpeg=$(sed -n 's/^CORESIZER_LIBJPEG_SONAME:INTERNAL=//p' "$tree1"/obj-*/CMakeCache.txt)
