@@ -23,14 +23,14 @@ if [ -z "$root" ]; then
   trap 'rm -rf "$root"' EXIT
 fi
 start=$SECONDS
-fresh_root "$root" "$release"
+fresh_root "$root" "$release" 2>&1 | hide_hosts
 read -r number codename < <(release_of_root "$root")
 rm -rf "$root/build"
 mkdir -p "$root/build"
 tree=$(package_source "$(commit_under_test)" "$root/build" "$number" "$codename")
 in_tree=${tree#"$root"}
 echo "building $(basename "$tree") for Debian $number ($codename)"
-package_build_deps "$root" "$in_tree"
+package_build_deps "$root" "$in_tree" 2>&1 | hide_hosts
 package_build "$root" "$in_tree" DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=6}" \
   >"$root/build/build.log" 2>&1 || {
   tail -n 40 "$root/build/build.log"

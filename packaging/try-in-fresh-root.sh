@@ -23,7 +23,7 @@ fi
 version=$(dpkg-deb --field "$deb" Version)
 dsc=$(dirname "$deb")/${package_name}_${version#*:}.dsc
 [ -f "$dsc" ] || { echo "no $(basename "$dsc") beside $(basename "$deb")" >&2; exit 1; }
-fresh_root "$root" "$release"
+fresh_root "$root" "$release" 2>&1 | hide_hosts
 read -r number codename < <(release_of_root "$root")
 case $version in
   *~deb"$number"u*) ;;
@@ -49,5 +49,6 @@ in_root "$root" sh -euc '
   # autopkgtest itself, with its null runner: the tests run right here, in this root.
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends autopkgtest \
     dpkg-dev >/dev/null
-  autopkgtest --quiet "./$3" "./$1" -- null' sh "$(basename "$deb")" "$number" "$(basename "$dsc")"
+  autopkgtest --quiet "./$3" "./$1" -- null' sh "$(basename "$deb")" "$number" "$(basename "$dsc")" \
+  2>&1 | hide_hosts
 echo "installed and ran in a fresh Debian $number ($codename) root"

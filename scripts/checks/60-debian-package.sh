@@ -35,8 +35,6 @@ work=$(mktemp -d /var/tmp/radiocalc-package-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 release=$(host_suite)
 seconds() { echo "$((SECONDS - $1)) s"; }
-# What apt and debootstrap print, with the host of every address hidden.
-masked() { sed -E 's#([a-z]+://)[^/ ]+#\1<mirror>#g' "$@"; }
 
 # One debootstrap, copied: the build root gets the build dependencies, the other stays fresh.
 # A download that fails on the way is tried once more.
@@ -45,7 +43,7 @@ for attempt in 1 2; do
   rm -rf "$work/base"
   bash -euo pipefail -c '. "$1"; fresh_root "$2" "$3"' fresh_root \
     "$root/scripts/lib/fresh-root.sh" "$work/base" "$release" >"$work/debootstrap.log" 2>&1 && break
-  masked "$work/debootstrap.log" | grep -E '^[WE]:' | tail -n 5
+  hide_hosts "$work/debootstrap.log" | grep -E '^[WE]:' | tail -n 5
   [ "$attempt" -eq 2 ] && fail_now "debootstrap $release"
   echo "debootstrap $release failed, once more"
 done
@@ -60,7 +58,7 @@ tree1=$(package_source "$commit" "$work/build-root/build/first" "$number" "$code
 tree2=$(package_source "$commit" "$work/build-root/build/second/other-place" "$number" "$codename")
 start=$SECONDS
 package_build_deps "$work/build-root" "${tree1#"$work/build-root"}" >"$work/build-deps.log" 2>&1 || {
-  masked "$work/build-deps.log" | tail -n 20
+  hide_hosts "$work/build-deps.log" | tail -n 20
   fail_now "the Build-Depends do not install in a fresh $codename root"
 }
 ok "build-essential and the Build-Depends installed in $(seconds "$start")"
@@ -214,7 +212,7 @@ if "$root/packaging/try-in-fresh-root.sh" "$release" "$deb" "$work/install-root"
   sed 's/^/   /' "$work/try.log" | grep -E '^   (installed |[a-z]+ starts$|[a-z-]+ +(PASS|FAIL|SKIP|FLAKY))' || true
   ok "installed, started and tested in a fresh $codename root in $(seconds "$start")"
 else
-  masked "$work/try.log" | tail -n 40
+  hide_hosts "$work/try.log" | tail -n 40
   fail "packaging/try-in-fresh-root.sh $release $(basename "$deb")"
 fi
 jpeg=$(sed -n 's/^CORESIZER_LIBJPEG_SONAME:INTERNAL=//p' "$tree1"/obj-*/CMakeCache.txt)

@@ -17,6 +17,8 @@
 #       (git stash create), so that a check builds what it is run on
 #   release_of_root ROOT
 #       "NUMBER CODENAME" of the Debian release installed in ROOT (from its os-release)
+#   hide_hosts [FILE...]
+#       what apt and debootstrap print, with the host of every address replaced by <mirror>
 
 package_name=radiocalc
 package_repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -31,6 +33,8 @@ commit_under_test() {
     git -C "$repo" rev-parse HEAD
   fi
 }
+
+hide_hosts() { sed -E 's#([a-z]+://)[^/ ]+#\1<mirror>#g' "$@"; }
 
 release_of_root() {
   local root=$1
