@@ -81,7 +81,8 @@ esac
 while read -r earlier; do
   dpkg --compare-versions "$version" gt "$earlier" && ok "$version sorts above $earlier" ||
     fail "$version does not sort above the earlier $earlier"
-done < <(dpkg-parsechangelog -l "$tree1/debian/changelog" --all -S Version | tail -n +2)
+done < <(dpkg-parsechangelog -l "$tree1/debian/changelog" --all --format rfc822 |
+  sed -n "s/^Version: //p" | tail -n +2)
 deb=$out1/${package_name}_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail_now "no $(basename "$deb") among: $(ls "$out1")"
 
