@@ -5,7 +5,7 @@
 #   - that the source package builds with dpkg-buildpackage -us -uc, its tests included, once
 #     the root has build-essential and the Build-Depends (so they are complete), into the
 #     release's version (~debNNu1 after the changelog's top entry), which sorts above every
-#     earlier version of the changelog;
+#     earlier version of the changelog and below the top one;
 #   - that a second build of the same source, elsewhere, with nocheck, another time zone,
 #     locale, umask and parallelism, gives byte-identical .deb files;
 #   - the control fields (name, section, maintainer, description, Depends with the window font
@@ -77,10 +77,17 @@ case $version in
   *~deb"$number"u1) ok "version $version" ;;
   *) fail "version $version is not the one of a Debian $number build" ;;
 esac
-# Above every version before it, so that it replaces any of them.
+# Above every earlier version, so that it replaces any of them, and below the version it is a
+# build of, as a build for a stable release is.
+base=${version%~deb*}
 while read -r earlier; do
-  dpkg --compare-versions "$version" gt "$earlier" && ok "$version sorts above $earlier" ||
-    fail "$version does not sort above the earlier $earlier"
+  if [ "$earlier" = "$base" ]; then
+    dpkg --compare-versions "$version" lt "$base" && ok "$version sorts below $base, which it builds" ||
+      fail "$version does not sort below $base"
+  else
+    dpkg --compare-versions "$version" gt "$earlier" && ok "$version sorts above $earlier" ||
+      fail "$version does not sort above the earlier $earlier"
+  fi
 done < <(dpkg-parsechangelog -l "$tree1/debian/changelog" --all --format rfc822 |
   sed -n "s/^Version: //p" | tail -n +2)
 deb=$out1/${package_name}_${version}_$(dpkg --print-architecture).deb
