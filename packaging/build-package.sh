@@ -7,7 +7,8 @@
 # (Debian 13, 1.0.0-2~deb13u1); this machine's own by default. OUT-DIR (default
 # build-deb/RELEASE) receives the source package (.dsc, .orig.tar.gz, .debian.tar.xz), the
 # binary package radiocalc_VERSION_ARCH.deb and its -dbgsym package, .buildinfo and .changes.
-# DEB_BUILD_OPTIONS is passed on (nocheck leaves the tests out; parallel=6 by default).
+# DEB_BUILD_OPTIONS is passed on (nocheck leaves the tests out; by default parallel= the
+# machine's cores, six at most).
 # Needs root and this machine's apt mirror; the root is made in a temporary folder and removed
 # at the end, unless PACKAGE_ROOT=DIR names one to make once and use again.
 set -euo pipefail
@@ -31,7 +32,9 @@ tree=$(package_source "$(commit_under_test)" "$root/build" "$number" "$codename"
 in_tree=${tree#"$root"}
 echo "building $(basename "$tree") for Debian $number ($codename)"
 package_build_deps "$root" "$in_tree" 2>&1 | hide_hosts
-package_build "$root" "$in_tree" DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=6}" \
+jobs=$(nproc)
+[ "$jobs" -le 6 ] || jobs=6
+package_build "$root" "$in_tree" DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$jobs}" \
   >"$root/build/build.log" 2>&1 || {
   tail -n 40 "$root/build/build.log"
   echo "dpkg-buildpackage failed; the whole log: $root/build/build.log" >&2

@@ -35,6 +35,9 @@ work=$(mktemp -d /var/tmp/radiocalc-package-check.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 release=$(host_suite)
 seconds() { echo "$((SECONDS - $1)) s"; }
+# The machine's cores, six at most: the first build's parallel jobs, the second's half of them.
+jobs=$(nproc)
+[ "$jobs" -le 6 ] || jobs=6
 
 # One debootstrap, copied: the build root gets the build dependencies, the other stays fresh.
 # A download that fails on the way is tried once more.
@@ -65,7 +68,7 @@ ok "build-essential and the Build-Depends installed in $(seconds "$start")"
 
 start=$SECONDS
 if ! package_build "$work/build-root" "${tree1#"$work/build-root"}" \
-  DEB_BUILD_OPTIONS=parallel=6 >"$work/build1.log" 2>&1; then
+  DEB_BUILD_OPTIONS="parallel=$jobs" >"$work/build1.log" 2>&1; then
   tail -n 60 "$work/build1.log"
   fail_now "dpkg-buildpackage -us -uc in a fresh $codename root"
 fi
@@ -95,12 +98,12 @@ deb=$out1/${package_name}_${version}_$(dpkg --print-architecture).deb
 
 start=$SECONDS
 if ! package_build "$work/build-root" "${tree2#"$work/build-root"}" \
-  DEB_BUILD_OPTIONS="nocheck parallel=3" DEB_BUILD_PROFILES=nocheck TZ=VLAT-10 \
+  DEB_BUILD_OPTIONS="nocheck parallel=$(((jobs + 1) / 2))" DEB_BUILD_PROFILES=nocheck TZ=VLAT-10 \
   LC_ALL=C BUILD_UMASK=0002 >"$work/build2.log" 2>&1; then
   tail -n 60 "$work/build2.log"
   fail_now "the second build (nocheck)"
 fi
-ok "second build (elsewhere, nocheck, another time zone, locale, umask, -j3) in $(seconds "$start")"
+ok "second build (elsewhere, nocheck, another time zone, locale, umask, half the jobs) in $(seconds "$start")"
 for first in "$out1"/*.deb; do
   second=$out2/$(basename "$first")
   if cmp -s "$first" "$second"; then
