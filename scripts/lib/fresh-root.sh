@@ -98,6 +98,9 @@ fresh_root() {
     mkdir -p "$dir"
     debootstrap --variant=minbase "$suite" "$dir" "$mirror" >/dev/null
   fi
+  # The root's / open to its system users (apt downloads as _apt), also when DIR came from
+  # mktemp -d.
+  chmod 0755 "$dir"
   copy_apt_sources "$dir" "$suite"
   copy_client_settings "$dir"
   cp /etc/resolv.conf "$dir/etc/resolv.conf"
@@ -117,6 +120,9 @@ in_root() {
   # shellcheck disable=SC2016 # expanded by the inner shell
   unshare -m --propagation private -- bash -euo pipefail -c '
     dir=$1; shift
+    # The root on itself, so that its / is a mount point and in_root works inside it as well
+    # (unshare cannot make a / that is no mount point private).
+    mount --bind "$dir" "$dir"
     mount -t proc proc "$dir/proc"
     mount --rbind /sys "$dir/sys"
     mount --rbind /dev "$dir/dev"
