@@ -49,11 +49,11 @@ class Finger:
     def point(self, element_id, across=0.5):
         """The point `across` of the element's width from its left edge, at mid
         height, once a swipe has brought the element onto the screen."""
-        settle(self.page)
+        self.page.settle()
         element = self.page.element(element_id)
         if not on_screen(self.page, element):
             self.page.js("arguments[0].scrollIntoView({block: 'center'})", element)
-        settle(self.page)
+        self.page.settle()
         x, y, width, height = self.rect(element_id)
         return x + across * width, y + height / 2
 
@@ -71,18 +71,6 @@ class Finger:
                 {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1},
             )
         time.sleep(0.15)
-
-
-def settle(page):
-    """Waits until the page has stopped scrolling (a smooth scroll takes a while)."""
-    last = None
-    for _ in range(60):
-        now = page.js("return [window.scrollY, visualViewport.pageTop]")
-        if now == last:
-            return
-        last = now
-        time.sleep(0.1)
-    raise AssertionError("the page keeps scrolling")
 
 
 def selection(page):
@@ -189,6 +177,9 @@ class Taps(unittest.TestCase):
         self.finger.tap("Form6-Edit2")
         self.finger.long_press("Form6-Edit1", 0.03)
         self.assertEqual(selection(self.page), ["Form6-Edit1", "1234", 0, 0])
+        # It was the field's first touch: the tap after it places the caret too.
+        self.finger.tap("Form6-Edit1", 0.97)
+        self.assertEqual(selection(self.page), ["Form6-Edit1", "1234", 4, 4])
 
     def test_a_mouse_click_places_the_caret(self):
         self.finger.tap("Form3-Edit1")
@@ -225,7 +216,7 @@ class WhatOpensShows(unittest.TestCase):
         opens shows its title bar and its first field, and has the focus as designed."""
         for form, button in LAUNCHER_BUTTON.items():
             finger.tap(f"Form1-SpeedButton{button}")
-            settle(page)
+            page.settle()
             dialog = page.element(f"Form{form}")
             head = [dialog.find_element(By.CSS_SELECTOR, ".titlebar"), page.element(f"Form{form}-Edit1")]
             self.assertEqual([on_screen(page, part) for part in head], [True, True], f"Form{form}")
@@ -254,9 +245,9 @@ class WhatOpensShows(unittest.TestCase):
                         for form in (3, 4, 5, 6):
                             finger.tap(f"Form1-SpeedButton{LAUNCHER_BUTTON[form]}")
                         finger.tap("Form1-SpeedButton1")  # Form2: the focus goes to its field
-                        settle(page)
+                        page.settle()
                         shorten_screen(page, width, height, keyboard)
-                        settle(page)
+                        page.settle()
                         head = [page.driver.find_element(By.CSS_SELECTOR, "#Form2 .titlebar"),
                                 page.element("Form2-Edit1")]
                         self.assertEqual([on_screen(page, part) for part in head], [True, True])
@@ -274,7 +265,7 @@ class WhatOpensShows(unittest.TestCase):
                     finger.tap(f"Edit{n}")
                     page.keys(text)
                 finger.tap("BitBtn2")  # Edit10's exit, then the calculation
-                settle(page)
+                page.settle()
                 self.assertEqual(page.value("Edit15"), "0,15")
                 self.assertTrue(on_screen(page, page.element("Edit15")), "I 1 is off the screen")
 
@@ -347,7 +338,7 @@ class RadioCaption(unittest.TestCase):
         page.keys("2")
         caption = page.driver.find_element(By.CSS_SELECTOR, "label[for='RadioButton2']")
         page.scroll_to(caption)
-        settle(page)
+        page.settle()
         x, y = page.js("const r = arguments[0].getBoundingClientRect();"
                        "return [r.x + r.width / 2, r.y + r.height / 2];", caption)
         finger.touch(x, y)

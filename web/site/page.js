@@ -184,14 +184,22 @@ window.CalcPage = (function () {
   }
   desk.addEventListener('pointerdown', (event) => {
     touch = event.pointerType === 'touch' && event.isPrimary && takesTapSelection(event.target)
-      ? { field: event.target, start: event.timeStamp, long: false, ended: false }
+      ? { field: event.target, start: event.timeStamp, long: false, ended: false, text: '' }
       : null;
   }, true);
-  desk.addEventListener('pointercancel', () => { touch = null; }, true);  // it became a scroll
+  // A touch that the platform takes over: a scroll, or a long press that selects a
+  // word. After a long press the field counts as tapped.
+  desk.addEventListener('pointercancel', (event) => {
+    if (touch && event.timeStamp - touch.start >= LONG_PRESS_MS && document.activeElement === touch.field) {
+      tappedFields.add(touch.field);
+    }
+    touch = null;
+  }, true);
   desk.addEventListener('contextmenu', () => { if (touch) touch.long = true; }, true);
   desk.addEventListener('pointerup', (event) => {
     if (!touch || event.pointerType !== 'touch' || !event.isPrimary) return;
     touch.ended = true;
+    touch.text = touch.field.value;
     if (event.timeStamp - touch.start >= LONG_PRESS_MS) touch.long = true;
     const field = touch.field;
     if (!touch.long && tappedFields.has(field) && document.activeElement === field && holdsTapSelection(field)) {
@@ -207,7 +215,8 @@ window.CalcPage = (function () {
     tappedFields.add(field);
     if (!first || tap.long || document.activeElement !== field) return;
     setTimeout(() => {
-      if (document.activeElement !== field) return;
+      // Keys typed since the touch ended (a fast hand, or keys queued) are kept.
+      if (document.activeElement !== field || field.value !== tap.text) return;
       field.setSelectionRange(0, field.value.length);
       tapSelection = { field, text: field.value };
     }, 0);
