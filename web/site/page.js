@@ -254,8 +254,9 @@ window.CalcPage = (function () {
   // A window that opens comes onto the screen whole where it fits, else from its
   // title bar down: at least its title bar and its first field are seen. When the
   // screen then shortens (the keyboard comes up for the focus it got), it does so
-  // again, as long as the user has not gone on.
-  let opened = null;  // the window just opened and the focus it got
+  // again, as long as the user has not gone on. A phone turned is another matter:
+  // the focused control is brought back then (below).
+  let opened = null;  // the window just opened, the focus it got, the page's width
   function windowHead(win) {
     const head = [win.querySelector('.titlebar')];
     const field = win.querySelector('input[type="text"]');
@@ -271,11 +272,12 @@ window.CalcPage = (function () {
     }
   }
   function revealOpened(win) {
-    opened = { win, focus: document.activeElement };
+    opened = { win, focus: document.activeElement, width: document.documentElement.clientWidth };
     revealHead(win);
   }
   if (window.visualViewport) {
     window.visualViewport.addEventListener('resize', () => {
+      if (opened && opened.width !== document.documentElement.clientWidth) opened = null;
       if (opened && !opened.win.hidden && document.activeElement === opened.focus) revealHead(opened.win);
     });
   }
