@@ -15,6 +15,7 @@ import session
 TANKCALC_FIELDS = {2: 2, 3: 2, 4: 2, 5: 4, 6: 3}  # dialog -> its number of fields
 LAUNCHER_BUTTON = {2: 1, 3: 2, 4: 3, 5: 4, 6: 5}  # dialog -> the speed button opening it
 SCREENS = ((390, 844), (360, 640))
+SIDEWAYS = ((844, 390),)  # a phone held sideways takes the phone layout too
 KEYBOARD_SHARE = 0.45  # the part of the screen's height an on-screen keyboard takes
 LONG_PRESS_S = 0.8
 DOUBLE_TAP_S = 0.4  # two taps closer than this are a double tap
@@ -223,7 +224,7 @@ class WhatOpensShows(unittest.TestCase):
             self.assertEqual(page.focused(), dialog.get_attribute("data-active"))
 
     def test_an_opened_dialog_comes_onto_the_screen(self):
-        for width, height in SCREENS:
+        for width, height in SCREENS + SIDEWAYS:
             for keyboard in (None, "page", "view"):
                 with self.subTest(screen=f"{width}x{height}", keyboard=keyboard):
                     page = session.phone(width, height)
