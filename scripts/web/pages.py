@@ -66,8 +66,23 @@ class PageDriver:
             element,
         )
 
+    def settle(self):
+        """Waits until the page has stopped scrolling (a smooth scroll takes a
+        while), as a person waits for the screen to stand still before touching it."""
+        last = None
+        for _ in range(60):
+            now = self.js("return [window.scrollX, window.scrollY,"
+                          " window.visualViewport ? visualViewport.pageTop : 0]")
+            if now == last:
+                return
+            last = now
+            time.sleep(0.1)
+        raise AssertionError("the page keeps scrolling")
+
     def tap(self, element_id):
-        """A touch on the element's middle: pointer down and up of a finger."""
+        """A touch on the element's middle: pointer down and up of a finger, once
+        the page stands still."""
+        self.settle()
         self.scroll_to(self.element(element_id))
         finger = PointerInput(interaction.POINTER_TOUCH, "finger")
         actions = ActionBuilder(self.driver, mouse=finger)

@@ -17,27 +17,41 @@
 
   // The results one handler writes, told to screen readers in one summary once
   // they are shown: each result field's name and its new text.
-  let written = null;
-  function calculating(handler) {
+  let written = null;  // <input> -> its new text
+  let before = null;  // <input> -> its text before the handler
+  function calculating(handler, showResult) {
     written = new Map();
+    before = new Map();
     try {
       handler();
     } finally {
       const results = Array.from(written).filter(([input, text]) => text !== '' &&
         input.classList.contains('result'));
+      const changed = results.filter(([input, text]) => text !== before.get(input)).map(([input]) => input);
       written = null;
+      before = null;
       if (results.length) {
         const summary = results.map(([input, text]) => `${input.getAttribute('aria-label')} ${text}`)
           .join('; ');
         page.perform({ apply: () => page.announce(summary) });
       }
+      if (showResult && changed.length) page.perform({ apply: () => showFirst(changed) });
     }
+  }
+
+  // The calculation's first changed result, the one highest on the page, is
+  // brought onto the screen: on a phone the button that asked for it stands
+  // below the results.
+  function showFirst(fields) {
+    const top = (input) => input.getBoundingClientRect().top;
+    page.bringIntoView(fields.reduce((a, b) => (top(b) < top(a) ? b : a)));
   }
 
   const operations = {
     fieldText: (n) => page.textOf(field(n)),
     setFieldText: (n, text) => {
       if (written) {
+        if (!before.has(field(n))) before.set(field(n), page.textOf(field(n)));
         written.delete(field(n));
         written.set(field(n), text);
       }
@@ -164,7 +178,7 @@
       if (page.busy()) return;
     }
     switch (button.dataset.action) {
-      case 'compute': calculating(() => calc._coresizer_compute()); break;
+      case 'compute': calculating(() => calc._coresizer_compute(), true); break;
       case 'clear': calc._coresizer_clear(); break;
       case 'end': page.endProgram(); break;
     }

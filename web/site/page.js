@@ -148,7 +148,7 @@ window.CalcPage = (function () {
   // A field that takes the focus from the keyboard selects its whole text, so
   // that typing replaces it; one marked data-auto-select does so also when the
   // focus comes with its window (the window opens, comes forward, or a box over
-  // it closes). A click or a tap places the caret, as the browser does.
+  // it closes). A mouse click places the caret, as the browser does; a tap, below.
   function isTextField(control) {
     return control.tagName === 'INPUT' && control.type === 'text';
   }
@@ -156,10 +156,133 @@ window.CalcPage = (function () {
     control.focus();
     if (isTextField(control)) control.select();
   }
-  function focusWithWindow(control) {
-    control.focus();
+  function focusWithWindow(control, options) {
+    control.focus(options);
     if (isTextField(control) && control.hasAttribute('data-auto-select')) control.select();
   }
+
+  // --- A tap into a field -----------------------------------------------------
+  // A finger cannot aim between the characters of a short number: the first tap
+  // into a field selects its whole text, so that typing replaces it (a "0" left
+  // before or after the typed digits would change the number). A further tap, or
+  // a long press, places the caret as the platform does. The selection is made
+  // once the tap is over and the focus has settled, in a task after the tap's
+  // click: the platform places its caret on the tap (iOS only after the touch
+  // ends) and would undo a selection made before. A tap on a selection keeps it
+  // on some platforms (they show their menu): the selection the first tap made
+  // is let go of as the second tap ends, so that it places the caret.
+  const LONG_PRESS_MS = 500;  // the platforms' long press
+  const tappedFields = new WeakSet();  // fields tapped since they took the focus
+  let tapSelection = null;  // the field whose whole text a tap selected, and that text
+  let touch = null;  // the touch on a field under way: its field, start and kind
+  function takesTapSelection(target) {
+    return isTextField(target) && !target.readOnly && !target.disabled;
+  }
+  function holdsTapSelection(field) {
+    return tapSelection !== null && tapSelection.field === field && field.value === tapSelection.text &&
+      field.selectionStart === 0 && field.selectionEnd === field.value.length;
+  }
+  desk.addEventListener('pointerdown', (event) => {
+    touch = event.pointerType === 'touch' && event.isPrimary && takesTapSelection(event.target)
+      ? { field: event.target, start: event.timeStamp, long: false, ended: false, text: '' }
+      : null;
+  }, true);
+  // A touch that the platform takes over: a scroll, or a long press that selects a
+  // word. After a long press the field counts as tapped.
+  desk.addEventListener('pointercancel', (event) => {
+    if (touch && event.timeStamp - touch.start >= LONG_PRESS_MS && document.activeElement === touch.field) {
+      tappedFields.add(touch.field);
+    }
+    touch = null;
+  }, true);
+  desk.addEventListener('contextmenu', () => { if (touch) touch.long = true; }, true);
+  desk.addEventListener('pointerup', (event) => {
+    if (!touch || event.pointerType !== 'touch' || !event.isPrimary) return;
+    touch.ended = true;
+    touch.text = touch.field.value;
+    if (event.timeStamp - touch.start >= LONG_PRESS_MS) touch.long = true;
+    const field = touch.field;
+    if (!touch.long && tappedFields.has(field) && document.activeElement === field && holdsTapSelection(field)) {
+      field.setSelectionRange(field.value.length, field.value.length);
+    }
+  }, true);
+  desk.addEventListener('click', (event) => {
+    const tap = touch;
+    touch = null;
+    if (!tap || !tap.ended || event.target !== tap.field) return;
+    const field = tap.field;
+    const first = !tappedFields.has(field);
+    tappedFields.add(field);
+    if (!first || tap.long || document.activeElement !== field) return;
+    setTimeout(() => {
+      // Keys typed since the touch ended (a fast hand, or keys queued) are kept.
+      if (document.activeElement !== field || field.value !== tap.text) return;
+      field.setSelectionRange(0, field.value.length);
+      tapSelection = { field, text: field.value };
+    }, 0);
+  }, true);
+  desk.addEventListener('focusout', (event) => {
+    tappedFields.delete(event.target);
+    if (tapSelection && tapSelection.field === event.target) tapSelection = null;
+  });
+
+  // --- Bringing into view -----------------------------------------------------
+  // What the user has to see next is scrolled onto the screen: the part of the
+  // page they see (the visual viewport, which the on-screen keyboard shortens).
+  // The scroll is smooth unless the user asks for less motion.
+  const reducedMotion = window.matchMedia('(prefers-reduced-motion: reduce)');
+  function scrollBehavior() {
+    return reducedMotion.matches ? 'auto' : 'smooth';
+  }
+  function seenArea() {
+    const view = window.visualViewport;
+    return view ? { top: view.offsetTop, bottom: view.offsetTop + view.height }
+      : { top: 0, bottom: window.innerHeight };
+  }
+  function onScreen(elements) {
+    const area = seenArea();
+    return elements.every((node) => {
+      const box = node.getBoundingClientRect();
+      return box.top >= area.top && box.bottom <= area.bottom;
+    });
+  }
+  // Scrolls `element` to the middle of the screen, unless it is on it already.
+  function bringIntoView(element) {
+    if (!onScreen([element])) element.scrollIntoView({ block: 'center', behavior: scrollBehavior() });
+  }
+
+  // A window that opens comes onto the screen whole where it fits, else from its
+  // title bar down: at least its title bar and its first field are seen. When the
+  // screen then shortens (the keyboard comes up for the focus it got), it does so
+  // again, as long as the user has not gone on. A phone turned is another matter:
+  // the focused control is brought back then (below).
+  let opened = null;  // the window just opened, the focus it got, the page's width
+  function windowHead(win) {
+    const head = [win.querySelector('.titlebar')];
+    const field = win.querySelector('input[type="text"]');
+    if (field) head.push(field);
+    return head;
+  }
+  function revealHead(win) {
+    const area = seenArea();
+    if (win.offsetHeight <= area.bottom - area.top) {
+      if (!onScreen([win])) win.scrollIntoView({ block: 'nearest', behavior: scrollBehavior() });
+    } else if (!onScreen(windowHead(win))) {
+      win.scrollIntoView({ block: 'start', behavior: scrollBehavior() });
+    }
+  }
+  function revealOpened(win) {
+    opened = { win, focus: document.activeElement, width: document.documentElement.clientWidth };
+    revealHead(win);
+  }
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', () => {
+      if (opened && opened.width !== document.documentElement.clientWidth) opened = null;
+      if (opened && !opened.win.hidden && document.activeElement === opened.focus) revealHead(opened.win);
+    });
+  }
+  document.addEventListener('pointerdown', () => { opened = null; }, true);
+  document.addEventListener('keydown', () => { opened = null; }, true);
 
   // --- Windows ---------------------------------------------------------------
   const windows = Array.from(desk.querySelectorAll(':scope > .window'));
@@ -175,9 +298,9 @@ window.CalcPage = (function () {
   }
 
   // A window that opens gets the focus in its designed control.
-  function activate(win) {
+  function activate(win, options) {
     const active = win.dataset.active && document.getElementById(win.dataset.active);
-    if (active) focusWithWindow(active);
+    if (active) focusWithWindow(active, options);
   }
 
   // A window brought forward by a press on it gets the focus back in the control
@@ -199,7 +322,9 @@ window.CalcPage = (function () {
     win.hidden = false;
     raise(win);
     fitWindowTexts(win);
-    activate(win);
+    // The focus does not scroll to its control: the window is brought into view whole.
+    activate(win, { preventScroll: true });
+    revealOpened(win);
   }
   function hide(win) {
     if (win.contains(document.activeElement)) document.activeElement.blur();
@@ -297,6 +422,19 @@ window.CalcPage = (function () {
       }
     });
   }
+  // A radio button's caption is the button's own text, as on the desktop: a press
+  // on it moves the focus to the button, as a press on the button does. So the
+  // field the focus leaves runs its exit first, and a box that the exit opens
+  // covers the page before the press ends: the click then selects nothing.
+  for (const caption of desk.querySelectorAll('.radio > label')) {
+    caption.addEventListener('mousedown', (event) => {
+      const radio = caption.control;
+      if (event.button !== 0 || !radio || radio.disabled) return;
+      event.preventDefault();
+      radio.focus();
+    });
+  }
+
   const first = windows.find((win) => !win.hidden);
   if (first) {
     raise(first);
@@ -376,6 +514,6 @@ window.CalcPage = (function () {
 
   return {
     appTitle, perform, write, textOf, busy, showMessage, showError,
-    toggle, endProgram, announce, moveFocus, fitText, layout,
+    toggle, endProgram, announce, moveFocus, fitText, layout, bringIntoView,
   };
 })();
