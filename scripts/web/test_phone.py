@@ -53,9 +53,8 @@ class Phone(unittest.TestCase):
         self.assertLessEqual(right, client + 0.5)
 
     def tap_and_type(self, element_id, text):
-        # A tap puts the caret into the field; the "0" there is selected and typed over.
+        # The first tap into a field selects its text (the "0"), which the keys type over.
         self.page.tap(element_id)
-        self.page.chord(Keys.CONTROL, "a")
         self.page.keys(text)
 
     def test_tankcalc(self):
