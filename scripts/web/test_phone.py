@@ -345,10 +345,10 @@ class Postures(unittest.TestCase):
     def test_each_field_of_a_row_shows_the_row_unit_beside_it(self):
         # The designed rows give their unit once, after the last field.
         rows = {
-            "В": ("Edit1", "Edit3", "Edit5", "Edit7"),
+            session.in_language("В", "V"): ("Edit1", "Edit3", "Edit5", "Edit7"),
             "A": ("Edit2", "Edit4", "Edit6", "Edit8"),
-            "бр.": ("Edit19", "Edit21", "Edit23", "Edit24"),
-            "мм.": ("Edit20", "Edit22", "Edit25", "Edit26"),
+            session.in_language("бр.", "t."): ("Edit19", "Edit21", "Edit23", "Edit24"),
+            session.in_language("мм.", "mm"): ("Edit20", "Edit22", "Edit25", "Edit26"),
         }
         beside = (
             "const field = document.getElementById(arguments[0]);"

@@ -11,6 +11,7 @@ import unittest
 from selenium.webdriver.common.by import By
 
 import session
+from worked_examples import TANKCALC
 
 TANKCALC_FIELDS = {2: 2, 3: 2, 4: 2, 5: 4, 6: 3}  # dialog -> its number of fields
 LAUNCHER_BUTTON = {2: 1, 3: 2, 4: 3, 5: 4, 6: 5}  # dialog -> the speed button opening it
@@ -19,7 +20,8 @@ SIDEWAYS = ((844, 390),)  # a phone held sideways takes the phone layout too
 KEYBOARD_SHARE = 0.45  # the part of the screen's height an on-screen keyboard takes
 LONG_PRESS_S = 0.8
 DOUBLE_TAP_S = 0.4  # two taps closer than this are a double tap
-ZERO_WINDING_1 = "Введите стоимости за U21 и I21 которые отличаються от нуля !"
+ZERO_WINDING_1 = session.in_language("Введите стоимости за U21 и I21 которые отличаються от нуля !",
+                                     "Enter values of U21 and I21 other than zero!")
 
 
 class Finger:
@@ -139,7 +141,7 @@ class Taps(unittest.TestCase):
         self.assertEqual(selection(self.page), ["Form2-Edit2", "0", 0, 1])
         self.page.keys("100")
         self.finger.tap("Form2-Button1")
-        self.assertEqual(self.page.text("Form2-Button1"), "Значение индуктивности: 253.30296 микрогенри")
+        self.assertEqual(self.page.text("Form2-Button1"), TANKCALC[session.LANGUAGE])
 
     def test_every_field(self):
         # Each field that starts with a text, tapped where a finger lands: at its
