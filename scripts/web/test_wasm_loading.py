@@ -15,7 +15,7 @@ import unittest
 
 import session
 from pages import PageDriver
-from worked_examples import EXAMPLES
+from worked_examples import examples
 
 PAGE_REQUESTS = "return performance.getEntriesByType('resource').map((e) => e.name)"
 SCRIPTS = "return Array.from(document.scripts, (s) => s.src)"
@@ -75,7 +75,7 @@ class OverHttp(unittest.TestCase):
         for wasm_type in ("application/wasm", "application/octet-stream", "text/plain"):
             with counting_server(session.SITE, wasm_type) as (base, counts):
                 page = PageDriver(driver, base)
-                for name, (example, result) in EXAMPLES.items():
+                for name, (example, result) in examples().items():
                     with self.subTest(page=name, wasm_type=wasm_type):
                         counts.clear()
                         module = module_name(name)
@@ -109,7 +109,7 @@ class FromDiskOffline(unittest.TestCase):
         base = self.folder.resolve().as_uri() + "/"
         page = PageDriver(self.driver, base)
         page.script_errors()  # what earlier tests left in the log
-        for name, (example, result) in EXAMPLES.items():
+        for name, (example, result) in examples().items():
             with self.subTest(page=name):
                 page.load(name)
                 self.assertEqual(example(page), result)
