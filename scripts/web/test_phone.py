@@ -344,13 +344,14 @@ class Postures(unittest.TestCase):
                 self.page.tap("MessageBox-OK")
 
     def test_each_field_of_a_row_shows_the_row_unit_beside_it(self):
-        # The designed rows give their unit once, after the last field.
-        rows = {
-            "В": ("Edit1", "Edit3", "Edit5", "Edit7"),
-            "A": ("Edit2", "Edit4", "Edit6", "Edit8"),
-            "бр.": ("Edit19", "Edit21", "Edit23", "Edit24"),
-            "мм.": ("Edit20", "Edit22", "Edit25", "Edit26"),
-        }
+        # The designed rows give their unit once, after the last field, in the run's language.
+        units = {"ru": ("В", "A", "бр.", "мм."), "en": ("V", "A", "t.", "mm")}[session.LANGUAGE]
+        rows = dict(zip(units, (
+            ("Edit1", "Edit3", "Edit5", "Edit7"),
+            ("Edit2", "Edit4", "Edit6", "Edit8"),
+            ("Edit19", "Edit21", "Edit23", "Edit24"),
+            ("Edit20", "Edit22", "Edit25", "Edit26"),
+        )))
         beside = (
             "const field = document.getElementById(arguments[0]);"
             "const box = field.getBoundingClientRect();"
