@@ -65,7 +65,8 @@ def write_glyph(layers, size, *parts):
     """A 16-colour glyph drawn on the transparent key colour, written as 32-bit PNG at 1x and 2x."""
     for ratio in (1,) + HIGH_DENSITY_RATIOS:
         image = render_crisp(size, layers, VGA16, TRANSPARENT_INDEX, ratio)
-        keyed_to_rgba(image).save(_path(*parts[:-1], _at(parts[-1] + ".png", ratio)))
+        keyed_to_rgba(image).save(_path(*parts[:-1], _at(parts[-1] + ".png", ratio)),
+                                  optimize=True)
 
 
 def write_button_glyph(layers, *parts):
@@ -73,7 +74,8 @@ def write_button_glyph(layers, *parts):
     for ratio in (1,) + HIGH_DENSITY_RATIOS:
         normal = render_crisp((16, 16), layers, VGA16, TRANSPARENT_INDEX, ratio)
         strip = side_by_side(normal, greyed(normal, shadow=ratio))
-        keyed_to_rgba(strip).save(_path(*parts[:-1], _at(parts[-1] + ".png", ratio)))
+        keyed_to_rgba(strip).save(_path(*parts[:-1], _at(parts[-1] + ".png", ratio)),
+                                  optimize=True)
 
 
 def icon_images(icon, size, depths):
@@ -171,7 +173,7 @@ def write_tankcalc():
                                 ratio)
         author, _mask = quantised_256(picture)
         # as a palette PNG: a third of the pixel data of its RGB twin to inflate and unfilter
-        author.save(_path("tankcalc", _at("author.png", ratio)))
+        author.save(_path("tankcalc", _at("author.png", ratio)), optimize=True)
 
     sizes = (16, 32, 48)
     entries = [e for bits in (4, 8) for size in sizes
@@ -195,9 +197,11 @@ def write_coresizer():
                                 ("core-ring.jpg", (100, 103), coresizer_pictures.ring_core)):
         for ratio in (1,) + HIGH_DENSITY_RATIOS:
             image = render_smooth(size, drawing(), (255, 255, 255, 255), ratio).convert("RGB")
-            # baseline, YCbCr, every component sampled 1 x 1
+            # baseline, YCbCr, every component sampled 1 x 1; Huffman tables made for the
+            # picture (still baseline, the same coefficients and pixels, a fifth fewer bytes
+            # for the web pages to fetch)
             image.save(_path("coresizer", _at(name, ratio)), "JPEG", quality=92, subsampling=0,
-                       progressive=False, optimize=False)
+                       progressive=False, optimize=True)
 
     entries = icon_images(coresizer_pictures.icon, 32, (4,))
     _write(ico_bytes(entries), "coresizer", "coresizer.ico")

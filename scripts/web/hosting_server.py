@@ -29,11 +29,12 @@ TYPES = {
     ".wasm": "application/wasm",
     ".png": "image/png",
     ".jpg": "image/jpeg",
+    ".webp": "image/webp",
     ".ico": "image/x-icon",
     ".woff2": "font/woff2",
 }
 # Already compressed formats go as they are.
-COMPRESSED = {".png", ".jpg", ".woff2"}
+COMPRESSED = {".png", ".jpg", ".webp", ".woff2"}
 YEAR = 365 * 24 * 3600
 
 

@@ -22,7 +22,8 @@ import pathlib
 import re
 import sys
 
-MEDIA_TYPES = {".png": "image/png", ".jpg": "image/jpeg", ".woff2": "font/woff2"}
+MEDIA_TYPES = {".png": "image/png", ".jpg": "image/jpeg", ".webp": "image/webp",
+               ".woff2": "font/woff2"}
 APP_SCRIPT = "app.js"
 EMBEDDED_COPY = "-embedded.js"  # tankcalc-calc.js -> tankcalc-calc-embedded.js
 
@@ -83,11 +84,11 @@ def main(site_dir, page, out_file, *single_names):
     # last in the body, in the same order.
     html = re.sub(r'<script defer src="([^"]+)"[^>]*></script>\n', script, html)
     # Pictures: the page icon, an image's src and each candidate of its srcset.
-    html = re.sub(r'(?<=[" ,])(?:\.\./)*assets/[^" ,]+\.(?:png|jpg)(?=[" ,])',
+    html = re.sub(r'(?<=[" ,])(?:\.\./)*assets/[^" ,]+\.(?:png|jpg|webp)(?=[" ,])',
                   lambda m: data_url(site / site_path(m.group(0))), html)
     # Links to the folder's pages: to their single files, where they have one.
     html = re.sub(r'href="([^":#]+\.html)"', link, html)
-    if re.search(r'(?<![\w-])(src|href|srcset)="(?!data:|#)[^"]*\.(png|jpg|js|css|woff2)[" ]', html):
+    if re.search(r'(?<![\w-])(src|href|srcset)="(?!data:|#)[^"]*\.(png|jpg|webp|js|css|woff2)[" ]', html):
         sys.exit(f"write-single-page: {page} still names a file of the folder")
     body_end = html.rindex("</body>")
     html = (html[:body_end] + "".join(f"<script>{s}</script>\n" for s in scripts) +

@@ -7,6 +7,7 @@
 
 #include <tuple>
 
+#include "SitePictures.h"
 #include "layout/Colours.h"
 
 namespace web {
@@ -112,7 +113,7 @@ PageWindow pageWindow(const layout::WindowLayout& window, const std::string& idP
     if (*row.picture) {
       control.picture = std::string("assets/") + row.picture;
       const std::string twice = pictures.doubleDensity(row.picture);
-      if (!twice.empty()) control.picture2x = "assets/" + twice;
+      if (!twice.empty()) control.picture2x = servedPicture("assets/" + twice);
       std::tie(control.pictureWidth, control.pictureHeight) = pictures.of(row.picture);
       if (control.kind == ControlKind::Button || control.kind == ControlKind::SpeedButton) {
         // A glyph strip of square glyphs: the first one is the normal glyph.

@@ -10,8 +10,15 @@ namespace web {
 namespace {
 
 constexpr std::string_view kAssetsFolder = "assets/";
+constexpr std::string_view kConvertedJpeg = "@2x.jpg";
+constexpr std::string_view kConverted = "@2x.webp";
 
 }  // namespace
+
+std::string servedPicture(const std::string& picture) {
+  if (!picture.ends_with(kConvertedJpeg)) return picture;
+  return picture.substr(0, picture.size() - kConvertedJpeg.size()) + std::string(kConverted);
+}
 
 std::set<std::string> picturesOf(const Page& page) {
   std::set<std::string> pictures;
@@ -33,6 +40,7 @@ bool copyPictures(const std::set<std::string>& pictures, const std::string& asse
                   const std::string& siteDir) {
   bool ok = true;
   for (const std::string& picture : pictures) {
+    if (picture.ends_with(kConverted)) continue;  // written by the build from its JPEG
     const std::string from = assetsDir + "/" + picture.substr(kAssetsFolder.size());
     const std::filesystem::path to = siteDir + "/" + picture;
     std::error_code error;
