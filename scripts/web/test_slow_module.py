@@ -116,6 +116,48 @@ class BeforeTheModuleArrives(unittest.TestCase):
         self.assertEqual(self.page.value("Edit1"), "12")
         self.assertEqual(self.page.value("Edit2"), "2")
 
+    def test_held_typing_ends_as_the_same_typing_with_the_module_there(self):
+        # What a person does in coresizer's fields, done once with the module
+        # there and once before it comes: the same texts and the same caret.
+        def typed(keys):
+            return lambda page: (page.click("Edit1"), page.keys(*keys))
+
+        def composed(text):
+            def act(page):
+                session.require_chromium()  # an input method through DevTools
+                page.click("Edit1")
+                page.compose(text)
+            return act
+
+        def over_pasted_text(text, keys):
+            def act(page):
+                page.paste("Edit1", text)  # pasted text passes no filter (Chromium)
+                page.chord(Keys.CONTROL, "a")
+                page.keys(*keys)
+            return act
+
+        cases = {
+            "refused letters among digits": typed(["1a2b"]),
+            "separators, one passes": typed(["1.,5,"]),
+            "over a selection": over_pasted_text("99", ["3a"]),
+            "after another field": lambda page: (typed(["4a"])(page), page.click("Edit2"),
+                                                 page.keys("x5"), page.click("Edit1"), page.keys("6")),
+            "composed": composed("1.5.3а"),
+        }
+        state = ("return [1, 2].map((n) => document.getElementById(`Edit${n}`))"
+                 ".map((e) => [e.value, e.selectionStart, e.selectionEnd])")
+        loaded = PageDriver(self.driver, session.base_url())
+        for name, act in cases.items():
+            with self.subTest(case=name):
+                loaded.load("coresizer.html")
+                act(loaded)
+                expected = loaded.js(state)
+                self.released.clear()
+                self.open_without_module("coresizer.html")
+                act(self.page)
+                self.module_arrives()
+                self.assertEqual(self.page.js(state), expected)
+
 
 if __name__ == "__main__":
     unittest.main()
