@@ -116,34 +116,9 @@ class BeforeTheModuleArrives(unittest.TestCase):
         self.assertEqual(self.page.value("Edit1"), "12")
         self.assertEqual(self.page.value("Edit2"), "2")
 
-    def test_held_typing_ends_as_the_same_typing_with_the_module_there(self):
-        # What a person does in coresizer's fields, done once with the module
-        # there and once before it comes: the same texts and the same caret.
-        def typed(keys):
-            return lambda page: (page.click("Edit1"), page.keys(*keys))
-
-        def composed(text):
-            def act(page):
-                session.require_chromium()  # an input method through DevTools
-                page.click("Edit1")
-                page.compose(text)
-            return act
-
-        def over_pasted_text(text, keys):
-            def act(page):
-                page.paste("Edit1", text)  # pasted text passes no filter (Chromium)
-                page.chord(Keys.CONTROL, "a")
-                page.keys(*keys)
-            return act
-
-        cases = {
-            "refused letters among digits": typed(["1a2b"]),
-            "separators, one passes": typed(["1.,5,"]),
-            "over a selection": over_pasted_text("99", ["3a"]),
-            "after another field": lambda page: (typed(["4a"])(page), page.click("Edit2"),
-                                                 page.keys("x5"), page.click("Edit1"), page.keys("6")),
-            "composed": composed("1.5.3а"),
-        }
+    def ends_as_with_the_module_there(self, cases):
+        """Does each case's actions in coresizer's fields once with the module there
+        and once before it comes: the same texts and the same carets."""
         state = ("return [1, 2].map((n) => document.getElementById(`Edit${n}`))"
                  ".map((e) => [e.value, e.selectionStart, e.selectionEnd])")
         loaded = PageDriver(self.driver, session.base_url())
@@ -158,6 +133,32 @@ class BeforeTheModuleArrives(unittest.TestCase):
                 self.module_arrives()
                 self.assertEqual(self.page.js(state), expected)
 
+    def test_held_typing_ends_as_the_same_typing_with_the_module_there(self):
+        def typed(keys):
+            return lambda page: (page.click("Edit1"), page.keys(*keys))
+
+        self.ends_as_with_the_module_there({
+            "refused letters among digits": typed(["1a2b"]),
+            "separators, one passes": typed(["1.,5,"]),
+            "after another field": lambda page: (typed(["4a"])(page), page.click("Edit2"),
+                                                 page.keys("x5"), page.click("Edit1"), page.keys("6")),
+        })
+
+    def test_held_composing_and_typing_over_a_selection_end_as_with_the_module_there(self):
+        session.require_chromium()  # an input method and the clipboard through DevTools
+
+        def composed(text):
+            return lambda page: (page.click("Edit1"), page.compose(text))
+
+        def over_pasted_text(text, keys):
+            # Pasted text passes no filter, so it is in the field at once.
+            return lambda page: (page.paste("Edit1", text), page.chord(Keys.CONTROL, "a"),
+                                 page.keys(*keys))
+
+        self.ends_as_with_the_module_there({
+            "composed": composed("1.5.3а"),
+            "over a selection": over_pasted_text("99", ["3a"]),
+        })
 
 if __name__ == "__main__":
     unittest.main()
