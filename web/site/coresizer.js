@@ -15,6 +15,24 @@
   }
   const field = (n) => document.getElementById(`Edit${n}`);
 
+  // What the user does before the module has arrived (a slow connection): typed
+  // text, exits and presses, run in order as soon as it is there. A box one of
+  // them opens takes the ones after it, as it would have taken the keys and clicks.
+  let held = [];
+  function whenReady(action) {
+    if (calc) action();
+    else held.push(action);
+  }
+  function runHeld() {
+    const actions = held;
+    held = null;
+    for (const action of actions) {
+      if (page.busy()) break;
+      action();
+    }
+    putIn.clear();
+  }
+
   // The results one handler writes, told to screen readers in one summary once
   // they are shown: each result field's name and its new text.
   let written = null;  // <input> -> its new text
@@ -107,13 +125,43 @@
   // Typed characters pass the filter, all of an event in one call; pasted and dropped text does
   // not, as on the desktop.
   function filterTyped(event) {
-    if (!calc || event.inputType !== 'insertText' || event.data === null) return;
+    if (event.inputType !== 'insertText' || event.data === null) return;
     const input = event.target;
+    if (!calc) {
+      event.preventDefault();
+      holdTyped(input, input.selectionStart, input.selectionEnd, event.data, false);
+      return;
+    }
     const passed = filtered(input.value, event.data);
     if (passed === event.data) return;
     event.preventDefault();
     // A swallowed key leaves the field as it was, its selection too.
     if (passed) insert(input, input.value, input.selectionStart, input.selectionEnd, passed);
+  }
+
+  // Text typed before the module is there is held at the selection it was typed
+  // at, in the field's text as it stood (the held text before it not yet in).
+  // Once the module is there it is filtered and put in as then, its place moved
+  // by the held text put in before it. `replaces`: the selection goes also when
+  // nothing passes (a composition's).
+  const putIn = new Map();  // <input> -> [start, end, length put in], in order
+  function moved(position, edits) {
+    for (const [start, end, length] of edits) {
+      if (position >= end) position += length - (end - start);
+      else if (position >= start) position = start + length;
+    }
+    return position;
+  }
+  function holdTyped(input, start, end, typed, replaces) {
+    whenReady(() => {
+      const edits = putIn.get(input) || [];
+      const [from, to] = [moved(start, edits), moved(end, edits)];
+      const text = input.value;
+      const passed = filtered(text, typed);
+      if (passed || replaces) insert(input, text, from, to, passed);
+      else input.setSelectionRange(from, to);
+      putIn.set(input, [...edits, [from, to, input.value.length - (text.length - (to - from))]]);
+    });
   }
 
   // Composed text (an input method's) is known when the composition ends; what
@@ -129,7 +177,13 @@
     const input = event.target;
     const before = beforeComposition.get(input);
     beforeComposition.delete(input);
-    if (!calc || !before) return;
+    if (!before) return;
+    if (!calc) {
+      input.value = before.text;
+      input.setSelectionRange(before.start, before.end);
+      holdTyped(input, before.start, before.end, event.data || '', true);
+      return;
+    }
     const passed = filtered(before.text, event.data || '');
     insert(input, before.text, before.start, before.end, passed);
   }
@@ -146,7 +200,7 @@
   // another control, the move is complete and the exit runs.
   let leftFor = null;
   function runExit(input) {
-    if (calc) calculating(() => calc._coresizer_field_exit(fieldNumber.get(input)));
+    whenReady(() => calculating(() => calc._coresizer_field_exit(fieldNumber.get(input))));
   }
   desk.addEventListener('focusout', (event) => {
     if (!fieldNumber.has(event.target)) return;
@@ -167,7 +221,7 @@
 
   desk.addEventListener('click', (event) => {
     const button = event.target.closest('[data-action]');
-    if (!button || page.busy() || !calc) return;
+    if (!button || page.busy()) return;
     // A press on a button leaves the field first (where the browser does not
     // move the focus to a clicked button, the exit runs here). A box that the
     // exit opens takes the user's attention: the press does not go on.
@@ -175,19 +229,22 @@
       const owed = leftFor;
       leftFor = null;
       runExit(owed);
+    }
+    whenReady(() => {
       if (page.busy()) return;
-    }
-    switch (button.dataset.action) {
-      case 'compute': calculating(() => calc._coresizer_compute(), true); break;
-      case 'clear': calc._coresizer_clear(); break;
-      case 'end': page.endProgram(); break;
-    }
+      switch (button.dataset.action) {
+        case 'compute': calculating(() => calc._coresizer_compute(), true); break;
+        case 'clear': calc._coresizer_clear(); break;
+        case 'end': page.endProgram(); break;
+      }
+    });
   });
 
   window.createCoresizerModule({ page: operations }).then((module) => {
     calc = module;
     readSeparator();
     window.addEventListener('languagechange', readSeparator);
+    runHeld();
     document.body.dataset.ready = 'true';
   });
 })();

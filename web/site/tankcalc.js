@@ -6,6 +6,14 @@
 (function () {
   const page = window.CalcPage;
   let calc = null;
+  // Presses made before the module has arrived (a slow connection), run in
+  // order as soon as it is there; a box one of them opens takes the ones after
+  // it, as it would have taken the keys and clicks.
+  let held = [];
+  function whenReady(action) {
+    if (calc) action();
+    else held.push(action);
+  }
 
   function button1(form) {
     return document.getElementById(`Form${form}-Button1`);
@@ -47,7 +55,8 @@
     if (!control || page.busy()) return;
     const action = control.dataset.action;
     if (action === 'calculate') {
-      if (calc) calc._tankcalc_click(Number(control.closest('.window').id.replace('Form', '')));
+      const form = Number(control.closest('.window').id.replace('Form', ''));
+      whenReady(() => calc._tankcalc_click(form));
     } else if (action.startsWith('toggle:')) {
       page.toggle(action.slice('toggle:'.length));
     } else if (action === 'end') {
@@ -72,6 +81,12 @@
 
   window.createTankcalcModule({ page: operations }).then((module) => {
     calc = module;
+    const actions = held;
+    held = null;
+    for (const action of actions) {
+      if (page.busy()) break;
+      action();
+    }
     document.body.dataset.ready = 'true';
   });
 })();
