@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The web edition: builds it with emscripten (build-web/), runs the replay twins
 # compiled to WebAssembly under node against the native twins, then drives both
-# pages in headless Chromium and in WebKit (Selenium) from a static server on a free
-# port.
+# pages in headless Chromium and in WebKit (Selenium), then in headless Firefox
+# (puppeteer), each from a static server on a free port.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -19,3 +19,8 @@ NATIVE_TWINS=$root/build/bin /usr/bin/python3 scripts/web/run-browser-tests.py b
 # protocol (clipboard, console log, emulated media, phone emulation) skip there.
 NATIVE_TWINS=$root/build/bin xvfb-run -a -s "-screen 0 1400x1000x24" \
   /usr/bin/python3 scripts/web/run-browser-tests.py --webkit build-web/site
+# And in Firefox (Debian's firefox-esr, headless) over WebDriver BiDi with the pinned
+# puppeteer-core: the worked examples typed, the layout at many window sizes, the
+# phone layout's figures and a tap in both languages.
+tools=$(scripts/web/install-npm-tools.sh)
+node scripts/web/firefox/run.mjs build-web/site "$tools"
