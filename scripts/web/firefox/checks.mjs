@@ -14,8 +14,8 @@ const INDUCTANCE = {
   ru: 'Значение индуктивности: 253.30296 микрогенри',
   en: 'Inductance: 253.30296 µH',
 };
-// Design power and core section as a browser in Russian writes them.
-const CORESIZER = ['30', '6,85'];
+// Design power and core section as the browser's regional settings write them.
+const CORESIZER = { 'ru-RU': ['30', '6,85'], 'en-US': ['30', '6.85'] };
 const SIZES = [400, 640, 700, 900].flatMap((width) => [420, 600].map((height) => [width, height]));
 const PHONE = [390, 844];
 const SMALLEST_TEXT = 14;
@@ -35,12 +35,12 @@ async function tankcalcWorkedExample({ page, base, language }) {
   assert.equal(await person.text(page, 'Form2-Button1'), INDUCTANCE[language]);
 }
 
-async function coresizerWorkedExample({ page, base, language }) {
+async function coresizerWorkedExample({ page, base, language, locale }) {
   await person.load(page, base, path(language, 'coresizer.html'));
   await person.replaceText(page, 'Edit1', '12');
   await person.replaceText(page, 'Edit2', '2');
   await person.press(page, 'Tab');
-  assert.deepEqual([await person.value(page, 'Edit18'), await person.value(page, 'Edit11')], CORESIZER);
+  assert.deepEqual([await person.value(page, 'Edit18'), await person.value(page, 'Edit11')], CORESIZER[locale]);
 }
 
 // Which layout is in force, seen three ways (phone.css, each layout's generated
@@ -104,6 +104,9 @@ async function aTapSelectsTheFieldsText({ page, base, language }) {
   await person.tap(page, 'Form2-Button1');
   assert.equal(await person.text(page, 'Form2-Button1'), INDUCTANCE[language]);
 }
+
+// The checks that follow the browser's regional settings, run again in another.
+export const REGIONAL = [['coresizer: the worked example typed', coresizerWorkedExample]];
 
 export const CHECKS = [
   ['tankcalc: the worked example typed', tankcalcWorkedExample],
