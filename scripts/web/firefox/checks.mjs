@@ -5,7 +5,6 @@ import assert from 'node:assert/strict';
 
 import * as person from './person.mjs';
 import { runBody, sharedScripts } from './shared_scripts.mjs';
-import { touchOrSkip } from './skip.mjs';
 
 const shared = sharedScripts();
 
@@ -91,7 +90,7 @@ async function phoneFigures({ page, base, language }) {
 async function aTapSelectsTheFieldsText({ page, base, language }) {
   await page.setViewport({ width: PHONE[0], height: PHONE[1] });
   await person.load(page, base, path(language, 'tankcalc.html'));
-  await touchOrSkip(() => person.tap(page, 'Form1-SpeedButton1'));
+  await person.tap(page, 'Form1-SpeedButton1');
   await person.tap(page, 'Form2-Edit2');
   assert.deepEqual(
     await page.$eval('#Form2-Edit2', (e) => [document.activeElement === e, e.value, e.selectionStart, e.selectionEnd]),

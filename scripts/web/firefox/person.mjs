@@ -20,9 +20,31 @@ export async function click(page, id) {
   await (await byId(page, id)).click();
 }
 
-// A touch on the element's middle.
+let fingers = 0;
+
+// A touch on the element's middle: a finger's pointer down and up over WebDriver
+// BiDi. Not puppeteer's touchscreen: Firefox rejects the altitude angle of pi/2 it
+// gives every touch (synthesizeTouchAtPoint: NS_ERROR_ILLEGAL_VALUE), so the
+// finger here has the default properties. Each tap is a finger of its own.
 export async function tap(page, id) {
-  await (await byId(page, id)).tap();
+  const element = await byId(page, id);
+  await element.scrollIntoView();
+  const { x, y } = await element.clickablePoint();
+  const context = page.mainFrame().browsingContext;
+  if (!context || typeof context.performActions !== 'function') {
+    throw new Error("this puppeteer-core gives no WebDriver BiDi browsing context to tap in");
+  }
+  fingers += 1;
+  await context.performActions([{
+    type: 'pointer',
+    id: `finger${fingers}`,
+    parameters: { pointerType: 'touch' },
+    actions: [
+      { type: 'pointerMove', x: Math.round(x), y: Math.round(y) },
+      { type: 'pointerDown', button: 0 },
+      { type: 'pointerUp', button: 0 },
+    ],
+  }]);
 }
 
 // Clicks the field, selects its text with Ctrl+A and types TEXT key by key.

@@ -7,7 +7,6 @@
 import { CHECKS, REGIONAL } from './checks.mjs';
 import { startFirefox } from './firefox.mjs';
 import { serve } from './server.mjs';
-import { Skip } from './skip.mjs';
 
 const LANGUAGES = ['ru', 'en'];
 // The browser's regional settings: Russian for every check, then English for
@@ -18,25 +17,19 @@ const OTHER_LOCALE = 'en-US';
 async function runChecks(browser, base, language, locale, checks, what) {
   let passed = 0;
   let failed = 0;
-  let skipped = 0;
   for (const [name, check] of checks) {
     const page = await browser.newPage();
     try {
       await check({ page, base, language, locale });
       passed += 1;
     } catch (error) {
-      if (error instanceof Skip) {
-        skipped += 1;
-        console.log(`skip ${what}: ${name}: ${error.message}`);
-        continue;
-      }
       failed += 1;
       console.log(`FAIL ${what}: ${name}\n  ${String(error.message || error).replaceAll('\n', '\n  ')}`);
     } finally {
       await page.close();
     }
   }
-  console.log(`${what}: ${passed} passed, ${failed} failed${skipped ? `, ${skipped} skipped` : ''}`);
+  console.log(`${what}: ${passed} passed, ${failed} failed`);
   return failed;
 }
 
