@@ -14,7 +14,7 @@ const INDUCTANCE = {
   en: 'Inductance: 253.30296 µH',
 };
 // Design power and core section as the browser's regional settings write them.
-const CORESIZER = { 'ru-RU': ['30', '6.85'], 'en-US': ['30', '6.85'] };
+const CORESIZER = { 'ru-RU': ['30', '6,85'], 'en-US': ['30', '6.85'] };
 const SIZES = [400, 640, 700, 900].flatMap((width) => [420, 600].map((height) => [width, height]));
 const PHONE = [390, 844];
 const SMALLEST_TEXT = 14;
