@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The web edition: builds it with emscripten (build-web/), runs the replay twins
 # compiled to WebAssembly under node against the native twins, then drives both
-# pages in headless Chromium and in WebKit (Selenium) from a static server on a free
-# port.
+# pages in headless Chromium and in WebKit (Selenium), then in headless Firefox
+# (puppeteer), each from a static server on a free port.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
@@ -38,3 +38,8 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "page tests failed: ${failed[*]}" >&2
   exit 1
 fi
+# And in Firefox (Debian's firefox-esr, headless) over WebDriver BiDi with the pinned
+# puppeteer-core: the worked examples typed, the layout at many window sizes, the
+# phone layout's figures and a tap in both languages.
+tools=$(scripts/web/install-npm-tools.sh)
+node scripts/web/firefox/run.mjs build-web/site "$tools"
