@@ -8,19 +8,11 @@
 #include "coresizer/WindingCalculation.h"
 #include "coresizer/WindingLoad.h"
 #include "extended/Extended.h"
+#include "texts/FaultText.h"
 #include "texts/Texts.h"
 
 namespace coresizer {
 namespace {
-
-texts::TextId faultTextId(ext::Fault fault) {
-  switch (fault) {
-    case ext::Fault::DivideByZero: return texts::TextId::fault_divideByZero;
-    case ext::Fault::Overflow: return texts::TextId::fault_overflow;
-    case ext::Fault::Invalid: break;
-  }
-  return texts::TextId::fault_invalid;
-}
 
 // A failure ends the handler at its step; what was stored before stays, and
 // the error box tells the user.
@@ -31,8 +23,8 @@ void runHandler(TransformerWindow& window, Handler&& handler) {
   } catch (const ConversionFailure& failure) {
     window.showError(errorBoxText(failure.message(window.language())));
   } catch (const ext::ArithmeticFault& fault) {
-    window.showError(
-        errorBoxText(std::string(texts::text(faultTextId(fault.fault()), window.language()))));
+    window.showError(errorBoxText(
+        std::string(texts::text(texts::faultTextId(fault.fault()), window.language()))));
   }
 }
 

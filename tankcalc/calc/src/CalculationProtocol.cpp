@@ -7,6 +7,7 @@
 #include "tankcalc/FormatReal.h"
 #include "tankcalc/ParseReal.h"
 #include "tankcalc/ResultCaption.h"
+#include "texts/FaultText.h"
 
 namespace tankcalc {
 namespace {
@@ -31,19 +32,10 @@ bool readFields(const DialogRecord& dialog, const DialogWindow& window,
   return valid;
 }
 
-texts::TextId faultTextId(ext::Fault fault) {
-  switch (fault) {
-    case ext::Fault::DivideByZero: return texts::TextId::fault_divideByZero;
-    case ext::Fault::Overflow: return texts::TextId::fault_overflow;
-    case ext::Fault::Invalid: break;
-  }
-  return texts::TextId::fault_invalid;
-}
-
 }  // namespace
 
 std::string faultText(ext::Fault fault, texts::Language language) {
-  return std::string(texts::text(faultTextId(fault), language)) + '.';
+  return std::string(texts::text(texts::faultTextId(fault), language)) + '.';
 }
 
 void runCalculation(const DialogRecord& dialog, DialogWindow& window) {
