@@ -115,6 +115,13 @@ class PageDriver:
 
     def paste(self, element_id, text):
         """Puts `text` on the clipboard and pastes it into the field with Ctrl+V."""
+        self.put_on_clipboard(text)
+        self.click(element_id)
+        self.chord(Keys.CONTROL, "a")
+        self.chord(Keys.CONTROL, "v")
+
+    def put_on_clipboard(self, text):
+        """Puts `text` on the clipboard, as another program copies it."""
         session.require_chromium()
         self.driver.execute_cdp_cmd(
             "Browser.grantPermissions",
@@ -125,9 +132,6 @@ class PageDriver:
             "navigator.clipboard.writeText(arguments[0]).then(() => done(true), (e) => done(String(e)));",
             text,
         )
-        self.click(element_id)
-        self.chord(Keys.CONTROL, "a")
-        self.chord(Keys.CONTROL, "v")
 
     def tab_to(self, element_id):
         """Presses Tab until the focus is in the element (within one round of its window)."""
