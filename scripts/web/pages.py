@@ -144,12 +144,22 @@ class PageDriver:
     def compose(self, text):
         """Composes `text` with an input method into the focused field, one
         character after another, and commits it."""
+        self.composing(text)
+        self.commit(text)
+
+    def composing(self, text):
+        """Composes `text` with an input method into the focused field, one
+        character after another, and leaves the composition under way."""
         session.require_chromium()
         for end in range(1, len(text) + 1):
             self.driver.execute_cdp_cmd(
                 "Input.imeSetComposition",
                 {"text": text[:end], "selectionStart": end, "selectionEnd": end},
             )
+
+    def commit(self, text):
+        """Ends the composition under way with `text`, as the input method commits it."""
+        session.require_chromium()
         self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
 
     def drop(self, element_id, text):

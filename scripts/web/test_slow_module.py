@@ -16,6 +16,8 @@ from worked_examples import CORESIZER, TANKCALC
 # The longest the server holds a .wasm when the test never lets it go.
 LONGEST_HOLD = 30  # s
 READY = "return document.body.dataset.ready === 'true'"
+WASM_FETCHED = ("return performance.getEntriesByType('resource')"
+                ".some((e) => e.name.endsWith('.wasm') && e.responseEnd > 0)")
 # What a page shows: every field's text, the selection of each field that takes
 # text, the focus and an open box's text.
 STATE = """
@@ -188,6 +190,25 @@ class BeforeTheModuleArrives(unittest.TestCase):
                 "typed over pasted text": typed_into("Edit1", pasted("99"), chord(Keys.CONTROL, "a"), "3a"),
             }.items()
         })
+
+    def test_a_composition_under_way_as_the_module_comes_is_held_until_it_ends(self):
+        session.require_chromium()  # an input method through DevTools
+        loaded = PageDriver(self.driver, session.base_url())
+        loaded.load("coresizer.html")
+        typed_into("Edit1", "1", composed("2,5a"), "3")(loaded)
+        expected = settled_state(loaded)
+        self.open_without_module("coresizer.html")
+        typed_into("Edit1", "1")(self.page)
+        self.page.composing("2,5a")
+        self.released.set()
+        # The .wasm comes and compiles; the page waits for the composition.
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(WASM_FETCHED))
+        time.sleep(0.5)
+        self.assertFalse(self.page.js(READY))
+        self.page.commit("2,5a")
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(READY))
+        self.page.keys("3")
+        self.assertEqual(settled_state(self.page), expected)
 
     def test_held_edits_act_on_the_text_shown_meanwhile(self):
         # A refused character shows until the module is there; a Backspace the user

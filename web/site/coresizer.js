@@ -105,15 +105,18 @@
   }
 
   // Typed characters pass the filter, all of an event in one call; pasted and dropped text does
-  // not, as on the desktop.
+  // not, as on the desktop. Before the module is there, the edit is noted (below).
   function isTyped(event) {
     return event.inputType === 'insertText' && event.data !== null;
   }
-  function filterTyped(event) {
-    if (!calc) {
+  function beforeEdit(event) {
+    if (holding) {
       if (!event.isComposing && !event.inputType.includes('Composition')) noteEditStarts(event);
-      return;
+    } else {
+      filterTyped(event);
     }
+  }
+  function filterTyped(event) {
     if (!isTyped(event)) return;
     const input = event.target;
     const passed = filtered(input.value, event.data);
@@ -134,6 +137,7 @@
   // shown text is found in the real one through the field's characters, each
   // shown or not and with what of it is real: a refused character is shown only,
   // text written by a held action (the clear button) is real only.
+  let holding = true;  // until the module is there and no composition is under way
   const heldFields = new Map();  // <input> -> its text before, and its characters
   const startedEdits = new Map();  // <input> -> its text and selection before the edit under way
 
@@ -147,7 +151,7 @@
     });
   }
   function noteEditDone(event) {
-    if (calc || event.isComposing || event.inputType.includes('Composition')) return;
+    if (!holding || event.isComposing || event.inputType.includes('Composition')) return;
     const input = event.target;
     const started = startedEdits.get(input);
     startedEdits.delete(input);
@@ -281,8 +285,9 @@
     beforeComposition.delete(input);
     if (!before) return;
     const composed = event.data || '';
-    if (!calc) {
+    if (holding) {
       holdEdit(input, before.text, { start: before.start, end: before.end, inserted: composed, filtered: true });
+      if (calc && beforeComposition.size === 0) editsHeldNoLonger();
       return;
     }
     const passed = filtered(before.text, composed);
@@ -290,7 +295,7 @@
   }
 
   for (const input of desk.querySelectorAll('input[data-key-filter]')) {
-    input.addEventListener('beforeinput', filterTyped);
+    input.addEventListener('beforeinput', beforeEdit);
     input.addEventListener('input', noteEditDone);
     input.addEventListener('compositionstart', compositionStarts);
     input.addEventListener('compositionend', compositionEnds);
@@ -346,9 +351,16 @@
     calc = module;
     readSeparator();
     window.addEventListener('languagechange', readSeparator);
+    // A composition under way is held too, and ends first: its text is known only then.
+    if (beforeComposition.size === 0) editsHeldNoLonger();
+  });
+
+  // The held actions run, the held edits made again among them, in order.
+  function editsHeldNoLonger() {
+    holding = false;
     heldFieldsGoBack();
     page.moduleArrived();
     heldFields.clear();
     document.body.dataset.ready = 'true';
-  });
+  }
 })();
