@@ -1,7 +1,8 @@
 """A slow connection: the pages fetch their WebAssembly after the first paint, and
-a person may type and click before it has arrived. What they did is held and
-runs, in order, once the module is there: the end result is the same as with the
-module loaded from the start, and a refused character never shows."""
+a person may type, edit and click before it has arrived. The edits show at once,
+unfiltered; what needs the module is held and runs, in order, once it is there:
+the end result is the same as the same keys and clicks give with the module
+loaded from the start, but where a refused character was shown and edited."""
 import time
 import unittest
 
@@ -19,7 +20,7 @@ READY = "return document.body.dataset.ready === 'true'"
 WASM_FETCHED = ("return performance.getEntriesByType('resource')"
                 ".some((e) => e.name.endsWith('.wasm') && e.responseEnd > 0)")
 # What a page shows: every field's text, the selection of each field that takes
-# text, the focus and an open box's text.
+# text, the captions of tankcalc's calculating buttons, the focus and an open box's text.
 STATE = """
 const fields = Array.from(document.querySelectorAll('#Desk input'));
 const box = document.getElementById('MessageBox-text');
@@ -61,7 +62,10 @@ def typed_into(field, *steps):
 
 
 def chord(modifier, key, times=1):
-    return lambda page: [page.chord(modifier, key) for _ in range(times)]
+    def press(page):
+        for _ in range(times):
+            page.chord(modifier, key)
+    return press
 
 
 def pasted(text):
@@ -170,6 +174,8 @@ class BeforeTheModuleArrives(unittest.TestCase):
                 # The browser's regional settings are Russian: a comma is the separator.
                 "a word deleted": typed_into("Edit1", "1,5", chord(Keys.CONTROL, Keys.BACKSPACE), "2"),
                 "a refused key over a selection": typed_into("Edit1", "12", chord(Keys.SHIFT, Keys.LEFT), "x3"),
+                # Edit2's exit finds U 2.1 empty: its box takes the 5.
+                "a box takes the keys after it": typed_into("Edit2", "2", Keys.TAB, "5"),
                 "the fields cleared between": lambda page: (
                     typed_into("Edit1", "12")(page), page.click("BitBtn3"), typed_into("Edit1", "5")(page)),
             }.items()

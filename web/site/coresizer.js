@@ -222,10 +222,10 @@
     return at;
   }
   function realPosition(held, shownPosition) {
-    return realText({ characters: held.characters.slice(0, characterAt(held, shownPosition)) }).length;
+    return joinReal(held.characters.slice(0, characterAt(held, shownPosition))).length;
   }
-  function realText(held) {
-    return held.characters.map((c) => c.real).join('');
+  function joinReal(characters) {
+    return characters.map((c) => c.real).join('');
   }
 
   // What the filter lets through of each typed character (code point), judged as
@@ -251,7 +251,7 @@
   function redo(input, held, edit) {
     // A held action before it wrote the field: what was real is gone, and the
     // edit goes into what was written, at its start.
-    if (input.value !== realText(held)) {
+    if (input.value !== joinReal(held.characters)) {
       held.characters = [
         ...input.value.split('').map((real) => ({ shown: false, real })),
         ...held.characters.filter((c) => c.shown).map((c) => ({ ...c, real: '' })),
