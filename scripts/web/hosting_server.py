@@ -6,8 +6,14 @@
 Text files (HTML, CSS, JavaScript, WebAssembly, SVG, plain text) are sent gzipped
 to a client that accepts it, every answer carries a Content-Type with its charset
 and cache headers: the pages revalidate (no-cache, with an ETag), everything else is
-kept for a year. Prints the base URL on the first line, then serves until killed."""
+kept for a year. Prints the base URL on the first line, then serves until killed.
+
+The page tests' host (`test_host`) is the same server made to try the pages: it
+counts the requests, sends the .wasm with the media type a test chooses, can hold
+the .wasm back as a slow connection does, and lets the browser keep nothing."""
 import argparse
+import collections
+import contextlib
 import email.utils
 import functools
 import gzip
@@ -72,6 +78,12 @@ class HostingHandler(http.server.BaseHTTPRequestHandler):
                 self.cache[path] = entry
         return entry
 
+    def media_type(self, path):
+        return TYPES.get(path.suffix, "application/octet-stream")
+
+    def cache_control(self, path):
+        return "no-cache" if path.suffix == ".html" else f"public, max-age={YEAR}"
+
     def answer(self, with_body):
         path = self.file_for(self.path)
         if path is None:
@@ -84,10 +96,9 @@ class HostingHandler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(body)
             return
         _, body, packed, etag = self.contents(path)
-        page = path.suffix == ".html"
         self.send_response(304 if self.headers.get("If-None-Match") == etag else 200)
-        self.send_header("Content-Type", TYPES.get(path.suffix, "application/octet-stream"))
-        self.send_header("Cache-Control", "no-cache" if page else f"public, max-age={YEAR}")
+        self.send_header("Content-Type", self.media_type(path))
+        self.send_header("Cache-Control", self.cache_control(path))
         self.send_header("ETag", etag)
         self.send_header("Last-Modified", email.utils.formatdate(path.stat().st_mtime, usegmt=True))
         self.send_header("X-Content-Type-Options", "nosniff")
@@ -117,6 +128,72 @@ def server(folder, port=0):
     handler = functools.partial(HostingHandler, folder=pathlib.Path(folder).resolve(),
                                 cache={}, lock=threading.Lock())
     return http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+
+
+class TestHostHandler(HostingHandler):
+    """Answers as HostingHandler does, for a page test: counts the requests per
+    path, sends the .wasm as `wasm_type`, answers a .wasm only once `released` is
+    set (or after `longest_hold` seconds), lets nothing be kept (no-store), and
+    serves a service worker that does nothing (the release's own would fetch the
+    .wasm again for its offline copy, past the page)."""
+
+    def __init__(self, *args, counts, wasm_type, released, longest_hold, **kwargs):
+        self.counts = counts
+        self.wasm_type = wasm_type
+        self.released = released
+        self.longest_hold = longest_hold
+        super().__init__(*args, **kwargs)
+
+    def media_type(self, path):
+        return self.wasm_type if path.suffix == ".wasm" else super().media_type(path)
+
+    def cache_control(self, path):
+        return "no-store"
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        self.counts[path] += 1
+        if path.endswith("/service-worker.js"):
+            self.send_response(200)
+            self.send_header("Content-Type", TYPES[".js"])
+            self.send_header("Cache-Control", "no-store")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return
+        if path.endswith(".wasm"):
+            self.released.wait(self.longest_hold)
+        super().do_GET()
+
+
+class TestHost:
+    """A running test host: its base URL, the requests per path, and the event
+    that lets the .wasm answers go (cleared: they are held)."""
+
+    def __init__(self, base, counts, released):
+        self.base = base
+        self.counts = counts
+        self.released = released
+
+
+@contextlib.contextmanager
+def test_host(folder, wasm_type="application/wasm", hold_wasm=False, longest_hold=30):
+    """Serves `folder` on a free port of 127.0.0.1 for a page test; yields its TestHost.
+    With `hold_wasm` the .wasm answers wait until the test sets `released`."""
+    counts = collections.Counter()
+    released = threading.Event()
+    if not hold_wasm:
+        released.set()
+    handler = functools.partial(TestHostHandler, folder=pathlib.Path(folder).resolve(), cache={},
+                                lock=threading.Lock(), counts=counts, wasm_type=wasm_type,
+                                released=released, longest_hold=longest_hold)
+    httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=httpd.serve_forever, daemon=True).start()
+    try:
+        yield TestHost(f"http://127.0.0.1:{httpd.server_address[1]}/", counts, released)
+    finally:
+        released.set()
+        httpd.shutdown()
+        httpd.server_close()
 
 
 def main():

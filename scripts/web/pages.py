@@ -115,6 +115,13 @@ class PageDriver:
 
     def paste(self, element_id, text):
         """Puts `text` on the clipboard and pastes it into the field with Ctrl+V."""
+        self.put_on_clipboard(text)
+        self.click(element_id)
+        self.chord(Keys.CONTROL, "a")
+        self.chord(Keys.CONTROL, "v")
+
+    def put_on_clipboard(self, text):
+        """Puts `text` on the clipboard, as another program copies it."""
         session.require_chromium()
         self.driver.execute_cdp_cmd(
             "Browser.grantPermissions",
@@ -125,9 +132,6 @@ class PageDriver:
             "navigator.clipboard.writeText(arguments[0]).then(() => done(true), (e) => done(String(e)));",
             text,
         )
-        self.click(element_id)
-        self.chord(Keys.CONTROL, "a")
-        self.chord(Keys.CONTROL, "v")
 
     def tab_to(self, element_id):
         """Presses Tab until the focus is in the element (within one round of its window)."""
@@ -140,12 +144,22 @@ class PageDriver:
     def compose(self, text):
         """Composes `text` with an input method into the focused field, one
         character after another, and commits it."""
+        self.composing(text)
+        self.commit(text)
+
+    def composing(self, text):
+        """Composes `text` with an input method into the focused field, one
+        character after another, and leaves the composition under way."""
         session.require_chromium()
         for end in range(1, len(text) + 1):
             self.driver.execute_cdp_cmd(
                 "Input.imeSetComposition",
                 {"text": text[:end], "selectionStart": end, "selectionEnd": end},
             )
+
+    def commit(self, text):
+        """Ends the composition under way with `text`, as the input method commits it."""
+        session.require_chromium()
         self.driver.execute_cdp_cmd("Input.insertText", {"text": text})
 
     def drop(self, element_id, text):

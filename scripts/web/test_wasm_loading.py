@@ -3,66 +3,18 @@
 with another media type than application/wasm (the module then reads the same
 response whole). Opened from disk, without the .wasm files and with the
 browser offline, a page of the folder takes the embedded copy and calculates."""
-import collections
-import contextlib
-import functools
-import http.server
 import pathlib
 import shutil
 import tempfile
-import threading
 import unittest
 
+import hosting_server
 import session
 from pages import PageDriver
 from worked_examples import examples
 
 PAGE_REQUESTS = "return performance.getEntriesByType('resource').map((e) => e.name)"
 SCRIPTS = "return Array.from(document.scripts, (s) => s.src)"
-
-
-class CountingHandler(http.server.SimpleHTTPRequestHandler):
-    """Serves the folder and counts the requests per path. The .wasm goes with the
-    media type the test chooses; the service worker is one that does nothing (the
-    release's own would fetch the .wasm again for its offline copy, past the page)."""
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".js": "text/javascript"}
-
-    def __init__(self, *args, counts, wasm_type, **kwargs):
-        self.counts = counts
-        self.wasm_type = wasm_type
-        super().__init__(*args, **kwargs)
-
-    def log_message(self, *args):
-        pass
-
-    def guess_type(self, path):
-        return self.wasm_type if str(path).endswith(".wasm") else super().guess_type(path)
-
-    def do_GET(self):
-        path = self.path.split("?", 1)[0]
-        self.counts[path] += 1
-        if path == "/service-worker.js":
-            self.send_response(200)
-            self.send_header("Content-Type", "text/javascript")
-            self.send_header("Content-Length", "0")
-            self.end_headers()
-            return
-        super().do_GET()
-
-
-@contextlib.contextmanager
-def counting_server(folder, wasm_type):
-    counts = collections.Counter()
-    handler = functools.partial(CountingHandler, directory=folder, counts=counts,
-                                wasm_type=wasm_type)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    try:
-        yield f"http://127.0.0.1:{server.server_address[1]}/", counts
-    finally:
-        server.shutdown()
-        server.server_close()
 
 
 def module_name(page_name):
@@ -73,7 +25,8 @@ class OverHttp(unittest.TestCase):
     def test_each_page_fetches_its_wasm_once_whatever_media_type_the_host_sends(self):
         driver = session.desktop().driver
         for wasm_type in ("application/wasm", "application/octet-stream", "text/plain"):
-            with counting_server(session.SITE, wasm_type) as (base, counts):
+            with hosting_server.test_host(session.SITE, wasm_type) as host:
+                base, counts = host.base, host.counts
                 page = PageDriver(driver, base)
                 for name, (example, result) in examples().items():
                     with self.subTest(page=name, wasm_type=wasm_type):

@@ -15,24 +15,6 @@
   }
   const field = (n) => document.getElementById(`Edit${n}`);
 
-  // What the user does before the module has arrived (a slow connection): typed
-  // text, exits and presses, run in order as soon as it is there. A box one of
-  // them opens takes the ones after it, as it would have taken the keys and clicks.
-  let held = [];
-  function whenReady(action) {
-    if (calc) action();
-    else held.push(action);
-  }
-  function runHeld() {
-    const actions = held;
-    held = null;
-    for (const action of actions) {
-      if (page.busy()) break;
-      action();
-    }
-    putIn.clear();
-  }
-
   // The results one handler writes, told to screen readers in one summary once
   // they are shown: each result field's name and its new text.
   let written = null;  // <input> -> its new text
@@ -123,15 +105,20 @@
   }
 
   // Typed characters pass the filter, all of an event in one call; pasted and dropped text does
-  // not, as on the desktop.
-  function filterTyped(event) {
-    if (event.inputType !== 'insertText' || event.data === null) return;
-    const input = event.target;
-    if (!calc) {
-      event.preventDefault();
-      holdTyped(input, input.selectionStart, input.selectionEnd, event.data, false);
-      return;
+  // not, as on the desktop. Before the module is there, the edit is noted (below).
+  function isTyped(event) {
+    return event.inputType === 'insertText' && event.data !== null;
+  }
+  function beforeEdit(event) {
+    if (holding) {
+      if (!event.isComposing && !event.inputType.includes('Composition')) noteEditStarts(event);
+    } else {
+      filterTyped(event);
     }
+  }
+  function filterTyped(event) {
+    if (!isTyped(event)) return;
+    const input = event.target;
     const passed = filtered(input.value, event.data);
     if (passed === event.data) return;
     event.preventDefault();
@@ -139,29 +126,148 @@
     if (passed) insert(input, input.value, input.selectionStart, input.selectionEnd, passed);
   }
 
-  // Text typed before the module is there is held at the selection it was typed
-  // at, in the field's text as it stood (the held text before it not yet in).
-  // Once the module is there it is filtered and put in as then, its place moved
-  // by the held text put in before it. `replaces`: the selection goes also when
-  // nothing passes (a composition's).
-  const putIn = new Map();  // <input> -> [start, end, length put in], in order
-  function moved(position, edits) {
-    for (const [start, end, length] of edits) {
-      if (position >= end) position += length - (end - start);
-      else if (position >= start) position = start + length;
-    }
-    return position;
-  }
-  function holdTyped(input, start, end, typed, replaces) {
-    whenReady(() => {
-      const edits = putIn.get(input) || [];
-      const [from, to] = [moved(start, edits), moved(end, edits)];
-      const text = input.value;
-      const passed = filtered(text, typed);
-      if (passed || replaces) insert(input, text, from, to, passed);
-      else input.setSelectionRange(from, to);
-      putIn.set(input, [...edits, [from, to, input.value.length - (text.length - (to - from))]]);
+  // --- Edits made before the module is there ---------------------------------
+  // Until the module has arrived, every edit of a filtered field (typing,
+  // deleting, cutting, pasting, dropping, composing) acts on the field at once, as
+  // the browser does it, unfiltered: the user sees what they did, and moves the
+  // caret and selects in that text. Each edit is noted as the change it made to
+  // the shown text; once the module is there, the field goes back to its text
+  // and the edits are made again in order, in the text as it is with the module
+  // there: typed and composed text filtered, the rest as it is. A position in the
+  // shown text is found in the real one through the field's characters, each
+  // shown or not and with what of it is real: a refused character is shown only,
+  // text written by a held action (the clear button) is real only.
+  let holding = true;  // until the module is there and no composition is under way
+  const heldFields = new Map();  // <input> -> its text before, and its characters
+  const startedEdits = new Map();  // <input> -> its text and selection before the edit under way
+
+  function noteEditStarts(event) {
+    const input = event.target;
+    startedEdits.set(input, {
+      typed: isTyped(event) ? event.data : null,
+      text: input.value,
+      start: input.selectionStart,
+      end: input.selectionEnd,
     });
+  }
+  function noteEditDone(event) {
+    if (!holding || event.isComposing || event.inputType.includes('Composition')) return;
+    const input = event.target;
+    const started = startedEdits.get(input);
+    startedEdits.delete(input);
+    if (!started) return;
+    const { typed, text, start, end } = started;
+    const exact = typed !== null && input.value === text.slice(0, start) + typed + text.slice(end);
+    const change = exact ? { start, end, inserted: typed }
+      : shownChange(text, input.value, Math.min(start, input.selectionStart));
+    holdEdit(input, text, { ...change, filtered: typed !== null });
+  }
+
+  // The change from `before` to `after` as the part of `before` it replaced and
+  // the text it put there. Among equal characters the place is ambiguous: an
+  // insertion or a deletion goes as far towards `near` (where the caret was) as
+  // the texts allow.
+  function shownChange(before, after, near) {
+    const shorter = Math.min(before.length, after.length);
+    let start = 0;
+    while (start < shorter && before[start] === after[start]) ++start;
+    let tail = 0;
+    while (tail < shorter - start && before[before.length - 1 - tail] === after[after.length - 1 - tail]) ++tail;
+    let end = before.length - tail;
+    let inserted = after.slice(start, after.length - tail);
+    while (start > near && start === end && inserted && before[start - 1] === inserted[inserted.length - 1]) {
+      inserted = before[start - 1] + inserted.slice(0, -1);
+      --start;
+      --end;
+    }
+    while (start > near && inserted === '' && before[start - 1] === before[end - 1]) {
+      --start;
+      --end;
+    }
+    return { start, end, inserted };
+  }
+
+  function holdEdit(input, textBefore, edit) {
+    if (!heldFields.has(input)) heldFields.set(input, { text: textBefore, characters: null, selection: null });
+    const held = heldFields.get(input);
+    page.whenReady(() => redo(input, held, edit));
+  }
+
+  // The module is there: each held field shows its text from before again, and
+  // notes the selection it shows, to set it in the real text once every held
+  // action has run.
+  function heldFieldsGoBack() {
+    for (const [input, held] of heldFields) {
+      held.selection = [input.selectionStart, input.selectionEnd, input.selectionDirection];
+      input.value = held.text;
+      held.characters = held.text.split('').map((real) => ({ shown: true, real }));
+    }
+    page.whenReady(() => {
+      for (const [input, held] of heldFields) {
+        const [start, end, direction] = held.selection;
+        input.setSelectionRange(realPosition(held, start), realPosition(held, end), direction);
+      }
+    });
+  }
+
+  // The index in the field's characters (UTF-16 units, as the field counts) of
+  // a position in the shown text, and the position in the real text there.
+  function characterAt(held, shownPosition) {
+    let shown = 0;
+    let at = 0;
+    while (shown < shownPosition && at < held.characters.length) {
+      if (held.characters[at].shown) ++shown;
+      ++at;
+    }
+    return at;
+  }
+  function realPosition(held, shownPosition) {
+    return joinReal(held.characters.slice(0, characterAt(held, shownPosition))).length;
+  }
+  function joinReal(characters) {
+    return characters.map((c) => c.real).join('');
+  }
+
+  // What the filter lets through of each typed character (code point), judged as
+  // the filter judges them all in one call: against `text` and the ones let
+  // through before it. A character of two UTF-16 units gives it to the first.
+  function passedEach(text, typed) {
+    const passed = [];
+    let typedSoFar = '';
+    let passedSoFar = '';
+    for (const character of typed) {
+      typedSoFar += character;
+      const now = filtered(text, typedSoFar);
+      passed.push(now.slice(passedSoFar.length));
+      if (character.length > 1) passed.push('');
+      passedSoFar = now;
+    }
+    return passed;
+  }
+
+  // Makes one held edit again, in the text the field has now. It replaces the
+  // selection it was made at, also where nothing of it passes (a refused key
+  // typed over a selection took the selection away as the user saw it).
+  function redo(input, held, edit) {
+    // A held action before it wrote the field: what was real is gone, and the
+    // edit goes into what was written, at its start.
+    if (input.value !== joinReal(held.characters)) {
+      held.characters = [
+        ...input.value.split('').map((real) => ({ shown: false, real })),
+        ...held.characters.filter((c) => c.shown).map((c) => ({ ...c, real: '' })),
+      ];
+    }
+    const [from, to] = [characterAt(held, edit.start), characterAt(held, edit.end)];
+    const [start, end] = [realPosition(held, edit.start), realPosition(held, edit.end)];
+    const text = input.value;
+    let room = input.maxLength >= 0 ? input.maxLength - (text.length - (end - start)) : Infinity;
+    const passed = (edit.filtered ? passedEach(text, edit.inserted) : edit.inserted.split('')).map((part) => {
+      const fits = part.slice(0, Math.max(0, room));
+      room -= fits.length;
+      return fits;
+    });
+    input.setRangeText(passed.join(''), start, end, 'end');
+    held.characters.splice(from, to - from, ...passed.map((real) => ({ shown: true, real })));
   }
 
   // Composed text (an input method's) is known when the composition ends; what
@@ -178,18 +284,19 @@
     const before = beforeComposition.get(input);
     beforeComposition.delete(input);
     if (!before) return;
-    if (!calc) {
-      input.value = before.text;
-      input.setSelectionRange(before.start, before.end);
-      holdTyped(input, before.start, before.end, event.data || '', true);
+    const composed = event.data || '';
+    if (holding) {
+      holdEdit(input, before.text, { start: before.start, end: before.end, inserted: composed, filtered: true });
+      if (calc && beforeComposition.size === 0) editsHeldNoLonger();
       return;
     }
-    const passed = filtered(before.text, event.data || '');
+    const passed = filtered(before.text, composed);
     insert(input, before.text, before.start, before.end, passed);
   }
 
   for (const input of desk.querySelectorAll('input[data-key-filter]')) {
-    input.addEventListener('beforeinput', filterTyped);
+    input.addEventListener('beforeinput', beforeEdit);
+    input.addEventListener('input', noteEditDone);
     input.addEventListener('compositionstart', compositionStarts);
     input.addEventListener('compositionend', compositionEnds);
   }
@@ -200,7 +307,7 @@
   // another control, the move is complete and the exit runs.
   let leftFor = null;
   function runExit(input) {
-    whenReady(() => calculating(() => calc._coresizer_field_exit(fieldNumber.get(input))));
+    page.whenReady(() => calculating(() => calc._coresizer_field_exit(fieldNumber.get(input))));
   }
   desk.addEventListener('focusout', (event) => {
     if (!fieldNumber.has(event.target)) return;
@@ -230,7 +337,7 @@
       leftFor = null;
       runExit(owed);
     }
-    whenReady(() => {
+    page.whenReady(() => {
       if (page.busy()) return;
       switch (button.dataset.action) {
         case 'compute': calculating(() => calc._coresizer_compute(), true); break;
@@ -244,7 +351,16 @@
     calc = module;
     readSeparator();
     window.addEventListener('languagechange', readSeparator);
-    runHeld();
-    document.body.dataset.ready = 'true';
+    // A composition under way is held too, and ends first: its text is known only then.
+    if (beforeComposition.size === 0) editsHeldNoLonger();
   });
+
+  // The held actions run, the held edits made again among them, in order.
+  function editsHeldNoLonger() {
+    holding = false;
+    heldFieldsGoBack();
+    page.moduleArrived();
+    heldFields.clear();
+    document.body.dataset.ready = 'true';
+  }
 })();

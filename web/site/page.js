@@ -507,6 +507,26 @@ window.CalcPage = (function () {
     live.textContent = text;
   }
 
+  // --- What the user does before the calculation module has arrived ---------
+  // On a slow connection the WebAssembly comes after the first paint. The page's
+  // actions that need it (a press, an exit, an edit of a filtered field) wait
+  // here and run in the order the user made them as soon as it is there. A box
+  // one of them opens takes the ones after it, as it would have taken the keys
+  // and clicks: those are dropped.
+  let waiting = [];  // null once the module is there
+  function whenReady(action) {
+    if (waiting) waiting.push(action);
+    else action();
+  }
+  function moduleArrived() {
+    const actions = waiting;
+    waiting = null;
+    for (const action of actions) {
+      if (busy()) break;
+      action();
+    }
+  }
+
   // The layout in force, as the style sheets chose it: 'phone' or 'desktop'.
   function layout() {
     return phoneLayout.matches ? 'phone' : 'desktop';
@@ -514,6 +534,6 @@ window.CalcPage = (function () {
 
   return {
     appTitle, perform, write, textOf, busy, showMessage, showError,
-    toggle, endProgram, announce, moveFocus, fitText, layout, bringIntoView,
+    toggle, endProgram, announce, moveFocus, fitText, layout, bringIntoView, whenReady, moduleArrived,
   };
 })();

@@ -6,14 +6,6 @@
 (function () {
   const page = window.CalcPage;
   let calc = null;
-  // Presses made before the module has arrived (a slow connection), run in
-  // order as soon as it is there; a box one of them opens takes the ones after
-  // it, as it would have taken the keys and clicks.
-  let held = [];
-  function whenReady(action) {
-    if (calc) action();
-    else held.push(action);
-  }
 
   function button1(form) {
     return document.getElementById(`Form${form}-Button1`);
@@ -56,7 +48,9 @@
     const action = control.dataset.action;
     if (action === 'calculate') {
       const form = Number(control.closest('.window').id.replace('Form', ''));
-      whenReady(() => calc._tankcalc_click(form));
+      // A press made before the module has arrived runs once it is there. The
+      // fields take their text natively meanwhile, as they do with it there.
+      page.whenReady(() => calc._tankcalc_click(form));
     } else if (action.startsWith('toggle:')) {
       page.toggle(action.slice('toggle:'.length));
     } else if (action === 'end') {
@@ -81,12 +75,7 @@
 
   window.createTankcalcModule({ page: operations }).then((module) => {
     calc = module;
-    const actions = held;
-    held = null;
-    for (const action of actions) {
-      if (page.busy()) break;
-      action();
-    }
+    page.moduleArrived();
     document.body.dataset.ready = 'true';
   });
 })();
