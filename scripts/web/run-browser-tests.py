@@ -27,11 +27,15 @@ def run(loader, names):
     else:
         suite = loader.discover(str(here), pattern="test_*.py", top_level_dir=str(here))
     result = unittest.TextTestRunner(verbosity=2).run(suite)
-    failed = len(result.failures) + len(result.errors)
-    # A skipped subtest stands for its test.
-    skipped = len({id(getattr(test, "test_case", test)) for test, _ in result.skipped})
-    print(f"{session.BROWSER}, {session.LANGUAGE}: {result.testsRun - failed - skipped} passed,"
-          f" {failed} failed, {skipped} skipped")
+    # A failed or skipped subtest stands for its test, counted once; a test with a
+    # failed subtest counts as failed, not as skipped.
+    def tests(outcomes):
+        return {id(getattr(test, "test_case", test)) for test, _ in outcomes}
+    failed = tests(result.failures + result.errors)
+    skipped = tests(result.skipped) - failed
+    passed = result.testsRun - len(failed) - len(skipped)
+    print(f"{session.BROWSER}, {session.LANGUAGE}: {passed} passed,"
+          f" {len(failed)} failed, {len(skipped)} skipped")
     return result.wasSuccessful() and result.testsRun > 0
 
 
