@@ -94,7 +94,7 @@ echo "debian13: a fresh Debian 13 root in $root"
 # too, so that a stopped debootstrap leaves nothing mounted either.
 # shellcheck disable=SC2016 # expanded by the inner shell
 unshare -m --propagation private -- bash -euo pipefail -c '. "$1/scripts/lib/fresh-root.sh"; fresh_root "$2" trixie' \
-  _ "$repo" "$root" 2> >(hide_addresses >&2)
+  _ "$repo" "$root" 2> >(hide_addresses >&2) || fail_now "debian13: no Debian 13 root could be made (above: why)"
 in_root "$root" sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
   apt-get install -y -qq --no-install-recommends git ca-certificates >/dev/null' 2>&1 | hide_addresses
 git clone -q --no-hardlinks "$repo" "$root/src"

@@ -85,6 +85,31 @@ copy_client_settings() {
   fi
 }
 
+# debootstrap DIR SUITE MIRROR, once more after a failure (a download that broke off). debootstrap
+# tells its errors on standard output, among its progress: on a failure its E: and W: lines are
+# printed on standard error, with the mirror's address hidden.
+debootstrap_root() {
+  local dir=$1 suite=$2 mirror=$3 output attempt host
+  output=$(mktemp)
+  host=$(sed -E 's#^[^:]*://([^/:]*).*#\1#' <<<"$mirror")
+  for attempt in 1 2; do
+    mkdir -p "$dir"
+    if debootstrap --variant=minbase "$suite" "$dir" "$mirror" >"$output" 2>&1; then
+      rm -f "$output"
+      return 0
+    fi
+    { grep -E '^[WE]:' "$output" || tail -n 5 "$output"; } | sed -E -e 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g' \
+      -e "s#${host//./\\.}#<mirror>#g" | tail -n 5 >&2
+    # A root that debootstrap left something mounted in is not removed through the mount.
+    if [ "$attempt" -eq 2 ] || grep -q " $dir/" /proc/self/mountinfo; then break; fi
+    echo "debootstrap $suite failed, once more" >&2
+    rm -rf "$dir"
+  done
+  rm -f "$output"
+  echo "debootstrap $suite failed" >&2
+  return 1
+}
+
 # Makes DIR a minimal root of SUITE unless it is one already, with this machine's apt sources
 # (renamed for SUITE) and client settings in place of debootstrap's own.
 fresh_root() {
@@ -95,8 +120,7 @@ fresh_root() {
     mirror=$(apt_mirror "$(host_suite)")
     [ -n "$mirror" ] || { echo "no apt source of this machine names $(host_suite)" >&2; return 1; }
     echo "debootstrap $suite (minbase) from this machine's apt mirror"
-    mkdir -p "$dir"
-    debootstrap --variant=minbase "$suite" "$dir" "$mirror" >/dev/null
+    debootstrap_root "$dir" "$suite" "$mirror" || return 1
   fi
   # The root's / open to its system users (apt downloads as _apt), also when DIR came from
   # mktemp -d.
