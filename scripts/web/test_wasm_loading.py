@@ -66,7 +66,9 @@ def counting_server(folder, wasm_type):
 
 
 def module_name(page_name):
-    return page_name.replace(".html", "-calc")
+    """The calc module of a page in the run's language, at the site's top:
+    tankcalc.html -> tankcalc-calc-ru (its .wasm carries that language's texts)."""
+    return page_name.replace(".html", f"-calc-{session.LANGUAGE}")
 
 
 class OverHttp(unittest.TestCase):
