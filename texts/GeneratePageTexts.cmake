@@ -1,8 +1,8 @@
 # Writes the text table of one web page's calc module (texts/PageCatalogue.h): the
-# texts of one catalogue whose ids a selection names, with CMake alone like the
+# texts of one catalogue whose ids the selections name, with CMake alone like the
 # catalogues' own tables.
-#   cmake -DCATALOGUE=en.po -DSELECTION=ids.txt -DOUTPUT=table.cpp -P GeneratePageTexts.cmake
-# The selection has one id pattern a line (# starts a comment): the id's words between
+#   cmake -DCATALOGUE=en.po -DSELECTION="ids.txt|more.txt" -DOUTPUT=table.cpp -P GeneratePageTexts.cmake
+# A selection has one id pattern a line (# starts a comment): the id's words between
 # dots, where * stands for any letters and digits, never a dot ("tankcalc.form*.result"
 # names the result of every form, not tankcalc.form2.result.unit). A pattern that names
 # no id of the catalogue, or an id without a text there, stops the build: the module
@@ -14,31 +14,37 @@ include("${CMAKE_CURRENT_LIST_DIR}/Catalogues.cmake")
 get_filename_component(language "${CATALOGUE}" NAME_WE)
 read_catalogue("${CATALOGUE}" catalogue)
 
-file(STRINGS "${SELECTION}" lines)
+string(REPLACE "|" ";" SELECTION "${SELECTION}")
 set(selected "")
-foreach(line IN LISTS lines)
-  string(REGEX REPLACE "#.*" "" pattern "${line}")
-  string(STRIP "${pattern}" pattern)
-  if(pattern STREQUAL "")
-    continue()
-  endif()
-  if(NOT pattern MATCHES "^[A-Za-z0-9*]+(\\.[A-Za-z0-9*]+)*$")
-    message(FATAL_ERROR "${SELECTION}: not an id pattern: ${pattern}")
-  endif()
-  string(REPLACE "." "\\." expression "${pattern}")
-  string(REPLACE "*" "[A-Za-z0-9]*" expression "${expression}")
-  set(matched FALSE)
-  foreach(id IN LISTS catalogue_IDS)
-    if(id MATCHES "^${expression}$")
-      set(matched TRUE)
-      if(NOT id IN_LIST selected)
-        list(APPEND selected "${id}")
+set(selection_names "")
+foreach(selection IN LISTS SELECTION)
+  get_filename_component(name "${selection}" NAME)
+  list(APPEND selection_names "${name}")
+  file(STRINGS "${selection}" lines)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" pattern "${line}")
+    string(STRIP "${pattern}" pattern)
+    if(pattern STREQUAL "")
+      continue()
+    endif()
+    if(NOT pattern MATCHES "^[A-Za-z0-9*]+(\\.[A-Za-z0-9*]+)*$")
+      message(FATAL_ERROR "${selection}: not an id pattern: ${pattern}")
+    endif()
+    string(REPLACE "." "\\." expression "${pattern}")
+    string(REPLACE "*" "[A-Za-z0-9]*" expression "${expression}")
+    set(matched FALSE)
+    foreach(id IN LISTS catalogue_IDS)
+      if(id MATCHES "^${expression}$")
+        set(matched TRUE)
+        if(NOT id IN_LIST selected)
+          list(APPEND selected "${id}")
+        endif()
       endif()
+    endforeach()
+    if(NOT matched)
+      message(FATAL_ERROR "${selection}: ${pattern} names no id of ${CATALOGUE}")
     endif()
   endforeach()
-  if(NOT matched)
-    message(FATAL_ERROR "${SELECTION}: ${pattern} names no id of ${CATALOGUE}")
-  endif()
 endforeach()
 
 set(entries "")
@@ -53,8 +59,8 @@ foreach(id IN LISTS selected)
 endforeach()
 list(LENGTH selected count)
 
-get_filename_component(selection_name "${SELECTION}" NAME)
-set(content "// Generated from texts/po/${language}.po and ${selection_name} by texts/GeneratePageTexts.cmake: do not edit.
+string(REPLACE ";" ", " selection_names "${selection_names}")
+set(content "// Generated from texts/po/${language}.po and ${selection_names} by texts/GeneratePageTexts.cmake: do not edit.
 #include <array>
 
 #include \"texts/PageCatalogue.h\"
