@@ -151,6 +151,17 @@ function(calc_add_replay_twin program)
   add_executable(${program}-replay src/main.cpp)
   target_link_libraries(${program}-replay PRIVATE ${program}-replay-core)
   if(CALC_BUILD_TESTS)
+    # The twin once more with only the Russian texts of the program's web page
+    # (web/bridge/PROGRAM-texts.txt), and those that the twin shows beside the
+    # calculation (tests/twin-texts.txt, where it has one): its worked examples then
+    # show that the page's module has every text the calculation shows in them.
+    set(selections ${PROJECT_SOURCE_DIR}/web/bridge/${program}-texts.txt)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/twin-texts.txt)
+      list(APPEND selections ${CMAKE_CURRENT_SOURCE_DIR}/tests/twin-texts.txt)
+    endif()
+    add_executable(${program}-replay-page-texts src/main.cpp)
+    target_link_libraries(${program}-replay-page-texts PRIVATE ${program}-replay-core)
+    texts_add_page_texts(${program}-replay-page-texts ru ${selections})
     add_subdirectory(tests)
   endif()
 endfunction()

@@ -18,7 +18,9 @@ SCRIPTS = "return Array.from(document.scripts, (s) => s.src)"
 
 
 def module_name(page_name):
-    return page_name.replace(".html", "-calc")
+    """The calc module of a page in the run's language, at the site's top:
+    tankcalc.html -> tankcalc-calc-ru (its .wasm carries that language's texts)."""
+    return page_name.replace(".html", f"-calc-{session.LANGUAGE}")
 
 
 class OverHttp(unittest.TestCase):

@@ -43,7 +43,7 @@ Page coresizerPage(const PictureSizes& pictures, texts::Language language) {
   page.icon = "assets/coresizer/icons/32x32/coresizer.png";
   page.icon2x = "assets/coresizer/icons/64x64/coresizer.png";
   page.appIcons = "assets/coresizer/web-app/";
-  page.calcModule = "coresizer-calc.js";
+  page.calcModule = "coresizer-calc-" + std::string(texts::languageCode(language)) + ".js";
   page.windows.push_back(std::move(window));
   return page;
 }

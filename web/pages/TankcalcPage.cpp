@@ -74,7 +74,7 @@ Page tankcalcPage(const PictureSizes& pictures, texts::Language language) {
   page.icon = "assets/tankcalc/icons/32x32/tankcalc.png";
   page.icon2x = "assets/tankcalc/icons/64x64/tankcalc.png";
   page.appIcons = "assets/tankcalc/web-app/";
-  page.calcModule = "tankcalc-calc.js";
+  page.calcModule = "tankcalc-calc-" + std::string(texts::languageCode(language)) + ".js";
   const auto windows = tankcalc::layout::windows(language);
   for (const layout::WindowLayout& layout : windows) {
     PageWindow window = pageWindow(layout, std::string(layout.name) + "-", pictures);

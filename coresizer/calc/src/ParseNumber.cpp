@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <string_view>
 
 #include "coresizer/NumberText.h"
 #include "coresizer/Utf8.h"
@@ -19,21 +20,26 @@ bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 namespace {
 
 // The catalogue's message with the text in place of its "%s".
-std::string conversionMessage(const std::string& text, texts::Language language) {
-  std::string message(texts::text(texts::TextId::fault_notANumber, language));
+std::string conversionMessage(const std::string& text, std::string_view catalogueMessage) {
+  std::string message(catalogueMessage);
   const std::size_t at = message.find("%s");
   if (at != std::string::npos) message.replace(at, 2, text);
   return message;
 }
 
+// what() is in the designed language whatever the window's: taken from the catalogue
+// at compile time, so that a program that carries the texts of one other language
+// only (a web page's module) never asks for it at run time.
+constexpr std::string_view kDesignedMessage =
+    texts::text(texts::TextId::fault_notANumber, texts::Language::Russian);
+
 }  // namespace
 
 ConversionFailure::ConversionFailure(std::string text)
-    : std::runtime_error(conversionMessage(text, texts::Language::Russian)),
-      text_(std::move(text)) {}
+    : std::runtime_error(conversionMessage(text, kDesignedMessage)), text_(std::move(text)) {}
 
 std::string ConversionFailure::message(texts::Language language) const {
-  return conversionMessage(text_, language);
+  return conversionMessage(text_, texts::text(texts::TextId::fault_notANumber, language));
 }
 
 std::optional<Extended> tryParseNumber(std::string_view utf8, char32_t separator) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "texts/CatalogueData.h"
 #include "texts/TextId.h"
@@ -22,11 +23,21 @@ inline constexpr std::array kLanguages{Language::Russian, Language::English};
 // "ru", "en": the catalogue's file name and the language's tag.
 std::string_view languageCode(Language language);
 
+// The text of `id` in `language` at run time. The texts library answers from every
+// catalogue (src/CatalogueText.cpp); a web page's calc module links a table of its
+// own instead, with only the texts its calculation shows in its page's language
+// (PageCatalogue.h), so that the page does not download the others.
+std::string_view catalogueText(TextId id, Language language);
+
 // The text of `id` in `language`: a view of a string literal, so its data() ends in a
 // null character; usable at compile time, so that a layout table of one language can
-// be a constant.
+// be a constant. At run time it is catalogueText's, so that only the table linked
+// into a program is in it.
 constexpr std::string_view text(TextId id, Language language) {
-  return data::kTexts.at(static_cast<std::size_t>(language))->at(static_cast<std::size_t>(id));
+  if (std::is_constant_evaluated()) {
+    return data::kTexts.at(static_cast<std::size_t>(language))->at(static_cast<std::size_t>(id));
+  }
+  return catalogueText(id, language);
 }
 
 // The id a catalogue writes as `name` ("tankcalc.form2.caption"), if there is one.
