@@ -62,8 +62,7 @@ def main(site_dir, page, out_file, *single_names):
         name = site_path(match.group(1))
         css = with_inline_urls((site / name).read_text(encoding="utf-8"), site)
         styles.append(css)
-        # The page script finds a sheet by its name (the phone layout's media query).
-        return f'<style{match.group(2)} data-sheet="{name}">{css}</style>'
+        return f'<style{match.group(2)}>{css}</style>'
 
     def script(match):
         name = site_path(match.group(1))

@@ -390,9 +390,11 @@ std::string languageLinks(const Page& page, const std::string& file) {
 // (data-page-LANG) as its alternates, at whole addresses, which only the served page
 // knows; on the start page at the top it also chooses the language before the page is
 // drawn.
-std::string languageScript(const Page& page, const std::string& file, bool chooses) {
+// `script`: language.js itself, or the page script it is joined into.
+std::string languageScript(const Page& page, const std::string& file, bool chooses,
+                           const std::string& script) {
   std::string html = std::string(chooses ? "<script" : "<script defer") +
-                     attribute("src", siteRoot(page.language) + "language.js");
+                     attribute("src", siteRoot(page.language) + script);
   for (const texts::Language language : texts::kLanguages) {
     html += attribute("data-page-" + std::string(texts::languageCode(language)),
                       addressIn(page, language, file));
@@ -417,19 +419,19 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
   if (!page.icon.empty()) {
     html += "<link rel=\"icon\"" + attribute("href", root + page.icon) + ">\n";
   }
-  html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
-  if (!phoneMedia.empty()) {
-    // The layout is chosen by the style sheets before the page is first drawn.
-    html += "<link rel=\"stylesheet\"" + attribute("href", root + "phone.css") +
-            attribute("media", phoneMedia) + ">\n";
-    // The places and looks are the same in every language: one style sheet each.
+  const bool startPage = phoneMedia.empty();
+  if (startPage) {
+    html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
+    html += languageScript(page, file, page.language == texts::Language::Russian, "language.js");
+  } else {
+    // One style sheet and one page script, each joined at build time (fewer
+    // requests before the first paint): the sheet is page.css, phone.css under
+    // the phone layout's condition and the generated rules (the same in every
+    // language), the script page.js, the program's script and language.js.
     html += "<link rel=\"stylesheet\"" + attribute("href", root + page.name + ".css") + ">\n";
     html += "<script defer" + attribute("src", root + page.calcModule) + "></script>\n";
-    html += "<script defer" + attribute("src", root + "page.js") + "></script>\n";
-    html += "<script defer" + attribute("src", root + page.name + ".js") + "></script>\n";
+    html += languageScript(page, file, false, page.name + "-page.js");
   }
-  const bool startPage = phoneMedia.empty();
-  html += languageScript(page, file, startPage && page.language == texts::Language::Russian);
   html += appScript(page, !startPage);
   return html + "</head>\n";
 }
@@ -453,6 +455,7 @@ PageFiles writePage(const Page& page) {
   files.html = head(page, file, page.appTitle, page.description, media.phone);
   files.html += "<body" + attribute("class", page.name) +
                 attribute("data-app-title", page.appTitle) +
+                attribute("data-phone-layout", media.phone) +
                 ">\n<main class=\"desk\" id=\"Desk\">\n";
   std::string moreContrast;
   for (const PageWindow& window : page.windows) {
@@ -468,8 +471,11 @@ PageFiles writePage(const Page& page) {
       languageLinks(page, file) +
       "<div class=\"live\" id=\"Announce\" role=\"status\" aria-live=\"polite\"></div>\n" +
       "</body>\n</html>\n";
+  // The page's sheet: the shared look, the phone layout under its condition (the
+  // build joins the imports in and minifies the whole), then the generated rules.
   files.css =
-      "/* Generated from the window layout tables: fonts and colours, the designed places "
+      "@import url(\"page.css\");\n@import url(\"phone.css\") " + media.phone +
+      ";\n/* Generated from the window layout tables: fonts and colours, the designed places "
       "and sizes, the sizes on a phone. */\n" +
       css.look + "@media " + media.desktop + " {\n" + css.desktop + "}\n@media " + media.phone +
       " {\n" + css.phone + "}\n";
