@@ -453,10 +453,9 @@ PageFiles writePage(const Page& page) {
   css.desktop = "#Desk{width:" + px(deskWidth) + ";height:" + px(deskHeight) + "}\n";
   const std::string file = page.name + ".html";
   files.html = head(page, file, page.appTitle, page.description, media.phone);
-  files.html += "<body" + attribute("class", page.name) +
-                attribute("data-app-title", page.appTitle) +
-                attribute("data-phone-layout", media.phone) +
-                ">\n<main class=\"desk\" id=\"Desk\">\n";
+  files.html +=
+      "<body" + attribute("class", page.name) + attribute("data-app-title", page.appTitle) +
+      attribute("data-phone-layout", media.phone) + ">\n<main class=\"desk\" id=\"Desk\">\n";
   std::string moreContrast;
   for (const PageWindow& window : page.windows) {
     files.html += windowHtml(page, window, css);
