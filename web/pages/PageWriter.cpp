@@ -351,15 +351,15 @@ std::string windowHtml(const Page& page, const PageWindow& window, PageCss& css)
   return html;
 }
 
-// The installed app's script: it links the manifest and starts the offline copy
-// where the page is served, and only there (a page opened from disk has neither).
-// Its notice of a new release speaks the page's language.
-std::string appScript(const Page& page, bool withManifest) {
-  std::string html = "<script defer" + attribute("src", siteRoot(page.language) + "app.js");
+// What the installed app's script reads from its element: the manifest to link (a
+// program's page only) and its notice of a new release in the page's language. It
+// links the manifest and starts the offline copy where the page is served, and only
+// there (a page opened from disk has neither).
+std::string appAttributes(const Page& page, bool withManifest) {
+  std::string html;
   if (withManifest) html += attribute("data-manifest", manifestFile(page));
-  html += attribute("data-notice", pageText(page, texts::TextId::web_newRelease_notice)) +
-          attribute("data-reload", pageText(page, texts::TextId::web_newRelease_reload));
-  return html + "></script>\n";
+  return html + attribute("data-notice", pageText(page, texts::TextId::web_newRelease_notice)) +
+         attribute("data-reload", pageText(page, texts::TextId::web_newRelease_reload));
 }
 
 // The address of the page `file` in `language`, from the folder of `page`.
@@ -386,20 +386,16 @@ std::string languageLinks(const Page& page, const std::string& file) {
   return html + "</nav>\n";
 }
 
-// The script that remembers the reader's language and links the page in every language
-// (data-page-LANG) as its alternates, at whole addresses, which only the served page
-// knows; on the start page at the top it also chooses the language before the page is
-// drawn.
-// `script`: language.js itself, or the page script it is joined into.
-std::string languageScript(const Page& page, const std::string& file, bool chooses,
-                           const std::string& script) {
-  std::string html = std::string(chooses ? "<script" : "<script defer") +
-                     attribute("src", siteRoot(page.language) + script);
+// What the language script reads from its element: the page in every language
+// (data-page-LANG), which it links as the page's alternates, at whole addresses,
+// which only the served page knows.
+std::string languageAttributes(const Page& page, const std::string& file) {
+  std::string html;
   for (const texts::Language language : texts::kLanguages) {
     html += attribute("data-page-" + std::string(texts::languageCode(language)),
                       addressIn(page, language, file));
   }
-  return html + (chooses ? " data-choose" : "") + "></script>\n";
+  return html;
 }
 
 // `file`: the page's file name, the same in every language's folder.
@@ -419,20 +415,27 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
   if (!page.icon.empty()) {
     html += "<link rel=\"icon\"" + attribute("href", root + page.icon) + ">\n";
   }
-  const bool startPage = phoneMedia.empty();
-  if (startPage) {
+  if (phoneMedia.empty()) {
+    // The start page: the shared look, the language script (at the top it chooses the
+    // language before the page is drawn) and the app's script.
+    const bool chooses = page.language == texts::Language::Russian;
     html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
-    html += languageScript(page, file, page.language == texts::Language::Russian, "language.js");
+    html += std::string(chooses ? "<script" : "<script defer") +
+            attribute("src", root + "language.js") + languageAttributes(page, file) +
+            (chooses ? " data-choose" : "") + "></script>\n";
+    html += "<script defer" + attribute("src", root + "app.js") + appAttributes(page, false) +
+            "></script>\n";
   } else {
-    // One style sheet and one page script, each joined at build time (fewer
-    // requests before the first paint): the sheet is page.css, phone.css under
-    // the phone layout's condition and the generated rules (the same in every
-    // language), the script page.js, the program's script and language.js.
+    // A program's page: one style sheet and, besides the calc module, one page
+    // script, each joined at build time (fewer requests before the first paint).
+    // The sheet is page.css, phone.css under the phone layout's condition and the
+    // generated rules (the same in every language); the script is page.js, the
+    // program's script, language.js and app.js, which read their data from it.
     html += "<link rel=\"stylesheet\"" + attribute("href", root + page.name + ".css") + ">\n";
     html += "<script defer" + attribute("src", root + page.calcModule) + "></script>\n";
-    html += languageScript(page, file, false, page.name + "-page.js");
+    html += "<script defer" + attribute("src", root + page.name + "-page.js") +
+            languageAttributes(page, file) + appAttributes(page, true) + "></script>\n";
   }
-  html += appScript(page, !startPage);
   return html + "</head>\n";
 }
 
