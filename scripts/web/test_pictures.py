@@ -1,6 +1,6 @@
 """The pictures the build converts show what their sources show: each WebP a page
-names is decoded by the browser to the very pixels of the JPEG of assets/ it was
-written from."""
+names is decoded by the browser to the very pixels of the JPEG or PNG of assets/ it
+was written from."""
 import base64
 import pathlib
 import unittest
@@ -42,7 +42,7 @@ Promise.all([pixels(first), pixels(second)]).then(([a, b]) => {
 
 
 class ConvertedPictures(unittest.TestCase):
-    def test_each_webp_shows_the_pixels_of_its_jpeg(self):
+    def test_each_webp_shows_the_pixels_of_its_source(self):
         page = session.desktop()
         converted = []
         for name in ("tankcalc.html", "coresizer.html"):
@@ -51,16 +51,19 @@ class ConvertedPictures(unittest.TestCase):
             converted += [page.driver.execute_script(
                 "return new URL(arguments[0], arguments[1]).href", c, root)
                 for c in page.js(CANDIDATES) if c.endswith(".webp")]
-        # coresizer's two core drawings at twice the density
-        self.assertEqual(len(converted), 2)
-        # A page of the site without a policy: the JPEG comes as a data: URL, which
+        # At twice the density: tankcalc's portrait and three glyphs, coresizer's two
+        # core drawings and three glyphs.
+        self.assertEqual(len(converted), 9)
+        # A page of the site without a policy: the source comes as a data: URL, which
         # leaves the canvas readable, as the site's own WebP does.
         page.driver.get(session.base_url() + "COPYING.txt")
         for url in converted:
             with self.subTest(picture=url):
                 source = ASSETS / url.split("/assets/", 1)[1].removesuffix(".webp")
-                jpeg = source.with_name(source.name + ".jpg")
-                data = "data:image/jpeg;base64," + base64.b64encode(jpeg.read_bytes()).decode()
+                found = [source.with_name(source.name + suffix) for suffix in (".jpg", ".png")]
+                [original] = [file for file in found if file.is_file()]
+                media_type = "image/jpeg" if original.suffix == ".jpg" else "image/png"
+                data = f"data:{media_type};base64," + base64.b64encode(original.read_bytes()).decode()
                 size, differing = page.driver.execute_async_script(DIFFERENCE, data, url)
                 self.assertGreater(size, 0)
                 self.assertEqual(differing, 0)

@@ -9,8 +9,8 @@ and in front of a calc module's script the embedded copy of its WebAssembly
 (NAME-embedded.js), which the module then takes instead of fetching the .wasm. The file can be saved,
 mailed or kept anywhere and opened from disk on its own. Its
 Content-Security-Policy allows exactly the inline parts, by their SHA-256, and
-data: pictures and fonts; nothing may be fetched. The installed app's script is
-left out: the file has no folder to keep offline.
+data: pictures and fonts; nothing may be fetched. The installed app's part of the
+page script does nothing there: the file has no folder to keep offline.
 
 SITE_PAGE=FILE names the single file of a page of the folder (en/tankcalc.html=
 tankcalc-en.html): a link to that page (the other language's, the page's own
@@ -24,7 +24,6 @@ import sys
 
 MEDIA_TYPES = {".png": "image/png", ".jpg": "image/jpeg", ".webp": "image/webp",
                ".woff2": "font/woff2"}
-APP_SCRIPT = "app.js"
 EMBEDDED_COPY = "-embedded.js"  # tankcalc-calc.js -> tankcalc-calc-embedded.js
 
 
@@ -62,16 +61,14 @@ def main(site_dir, page, out_file, *single_names):
         name = site_path(match.group(1))
         css = with_inline_urls((site / name).read_text(encoding="utf-8"), site)
         styles.append(css)
-        # The page script finds a sheet by its name (the phone layout's media query).
-        return f'<style{match.group(2)} data-sheet="{name}">{css}</style>'
+        return f'<style{match.group(2)}>{css}</style>'
 
     def script(match):
         name = site_path(match.group(1))
         embedded = site / (name.removesuffix(".js") + EMBEDDED_COPY)
         if embedded.is_file():
             scripts.append(inline_script(embedded.read_text(encoding="utf-8"), embedded.name))
-        if name != APP_SCRIPT:
-            scripts.append(inline_script((site / name).read_text(encoding="utf-8"), name))
+        scripts.append(inline_script((site / name).read_text(encoding="utf-8"), name))
         return ""
 
     def link(match):

@@ -351,15 +351,15 @@ std::string windowHtml(const Page& page, const PageWindow& window, PageCss& css)
   return html;
 }
 
-// The installed app's script: it links the manifest and starts the offline copy
-// where the page is served, and only there (a page opened from disk has neither).
-// Its notice of a new release speaks the page's language.
-std::string appScript(const Page& page, bool withManifest) {
-  std::string html = "<script defer" + attribute("src", siteRoot(page.language) + "app.js");
+// What the installed app's script reads from its element: the manifest to link (a
+// program's page only) and its notice of a new release in the page's language. It
+// links the manifest and starts the offline copy where the page is served, and only
+// there (a page opened from disk has neither).
+std::string appAttributes(const Page& page, bool withManifest) {
+  std::string html;
   if (withManifest) html += attribute("data-manifest", manifestFile(page));
-  html += attribute("data-notice", pageText(page, texts::TextId::web_newRelease_notice)) +
-          attribute("data-reload", pageText(page, texts::TextId::web_newRelease_reload));
-  return html + "></script>\n";
+  return html + attribute("data-notice", pageText(page, texts::TextId::web_newRelease_notice)) +
+         attribute("data-reload", pageText(page, texts::TextId::web_newRelease_reload));
 }
 
 // The address of the page `file` in `language`, from the folder of `page`.
@@ -386,18 +386,16 @@ std::string languageLinks(const Page& page, const std::string& file) {
   return html + "</nav>\n";
 }
 
-// The script that remembers the reader's language and links the page in every language
-// (data-page-LANG) as its alternates, at whole addresses, which only the served page
-// knows; on the start page at the top it also chooses the language before the page is
-// drawn.
-std::string languageScript(const Page& page, const std::string& file, bool chooses) {
-  std::string html = std::string(chooses ? "<script" : "<script defer") +
-                     attribute("src", siteRoot(page.language) + "language.js");
+// What the language script reads from its element: the page in every language
+// (data-page-LANG), which it links as the page's alternates, at whole addresses,
+// which only the served page knows.
+std::string languageAttributes(const Page& page, const std::string& file) {
+  std::string html;
   for (const texts::Language language : texts::kLanguages) {
     html += attribute("data-page-" + std::string(texts::languageCode(language)),
                       addressIn(page, language, file));
   }
-  return html + (chooses ? " data-choose" : "") + "></script>\n";
+  return html;
 }
 
 // `file`: the page's file name, the same in every language's folder.
@@ -417,20 +415,27 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
   if (!page.icon.empty()) {
     html += "<link rel=\"icon\"" + attribute("href", root + page.icon) + ">\n";
   }
-  html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
-  if (!phoneMedia.empty()) {
-    // The layout is chosen by the style sheets before the page is first drawn.
-    html += "<link rel=\"stylesheet\"" + attribute("href", root + "phone.css") +
-            attribute("media", phoneMedia) + ">\n";
-    // The places and looks are the same in every language: one style sheet each.
+  if (phoneMedia.empty()) {
+    // The start page: the shared look, the language script (at the top it chooses the
+    // language before the page is drawn) and the app's script.
+    const bool chooses = page.language == texts::Language::Russian;
+    html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
+    html += std::string(chooses ? "<script" : "<script defer") +
+            attribute("src", root + "language.js") + languageAttributes(page, file) +
+            (chooses ? " data-choose" : "") + "></script>\n";
+    html += "<script defer" + attribute("src", root + "app.js") + appAttributes(page, false) +
+            "></script>\n";
+  } else {
+    // A program's page: one style sheet and, besides the calc module, one page
+    // script, each joined at build time (fewer requests before the first paint).
+    // The sheet is page.css, phone.css under the phone layout's condition and the
+    // generated rules (the same in every language); the script is page.js, the
+    // program's script, language.js and app.js, which read their data from it.
     html += "<link rel=\"stylesheet\"" + attribute("href", root + page.name + ".css") + ">\n";
     html += "<script defer" + attribute("src", root + page.calcModule) + "></script>\n";
-    html += "<script defer" + attribute("src", root + "page.js") + "></script>\n";
-    html += "<script defer" + attribute("src", root + page.name + ".js") + "></script>\n";
+    html += "<script defer" + attribute("src", root + page.name + "-page.js") +
+            languageAttributes(page, file) + appAttributes(page, true) + "></script>\n";
   }
-  const bool startPage = phoneMedia.empty();
-  html += languageScript(page, file, startPage && page.language == texts::Language::Russian);
-  html += appScript(page, !startPage);
   return html + "</head>\n";
 }
 
@@ -451,9 +456,9 @@ PageFiles writePage(const Page& page) {
   css.desktop = "#Desk{width:" + px(deskWidth) + ";height:" + px(deskHeight) + "}\n";
   const std::string file = page.name + ".html";
   files.html = head(page, file, page.appTitle, page.description, media.phone);
-  files.html += "<body" + attribute("class", page.name) +
-                attribute("data-app-title", page.appTitle) +
-                ">\n<main class=\"desk\" id=\"Desk\">\n";
+  files.html +=
+      "<body" + attribute("class", page.name) + attribute("data-app-title", page.appTitle) +
+      attribute("data-phone-layout", media.phone) + ">\n<main class=\"desk\" id=\"Desk\">\n";
   std::string moreContrast;
   for (const PageWindow& window : page.windows) {
     files.html += windowHtml(page, window, css);
@@ -468,8 +473,11 @@ PageFiles writePage(const Page& page) {
       languageLinks(page, file) +
       "<div class=\"live\" id=\"Announce\" role=\"status\" aria-live=\"polite\"></div>\n" +
       "</body>\n</html>\n";
+  // The page's sheet: the shared look, the phone layout under its condition (the
+  // build joins the imports in and minifies the whole), then the generated rules.
   files.css =
-      "/* Generated from the window layout tables: fonts and colours, the designed places "
+      "@import url(\"page.css\");\n@import url(\"phone.css\") " + media.phone +
+      ";\n/* Generated from the window layout tables: fonts and colours, the designed places "
       "and sizes, the sizes on a phone. */\n" +
       css.look + "@media " + media.desktop + " {\n" + css.desktop + "}\n@media " + media.phone +
       " {\n" + css.phone + "}\n";

@@ -10,14 +10,19 @@ namespace web {
 namespace {
 
 constexpr std::string_view kAssetsFolder = "assets/";
-constexpr std::string_view kConvertedJpeg = "@2x.jpg";
+// The pictures at twice the density, which phones fetch, in fewer bytes.
+constexpr std::string_view kConvertedSources[] = {"@2x.jpg", "@2x.png"};
 constexpr std::string_view kConverted = "@2x.webp";
 
 }  // namespace
 
 std::string servedPicture(const std::string& picture) {
-  if (!picture.ends_with(kConvertedJpeg)) return picture;
-  return picture.substr(0, picture.size() - kConvertedJpeg.size()) + std::string(kConverted);
+  for (const std::string_view source : kConvertedSources) {
+    if (picture.ends_with(source)) {
+      return picture.substr(0, picture.size() - source.size()) + std::string(kConverted);
+    }
+  }
+  return picture;
 }
 
 std::set<std::string> picturesOf(const Page& page) {

@@ -1,8 +1,10 @@
 // page-generator: writes the pages of the web edition from the window layout
 // tables, in every language (SITE_DIR/tankcalc.html, SITE_DIR/en/tankcalc.html),
 // and copies the pictures they show, at build time:
-//   page-generator ASSETS_DIR SITE_DIR [PICTURE_LIST]
-// PICTURE_LIST gets the site path of every picture copied, one a line.
+//   page-generator ASSETS_DIR SITE_DIR SHEET_DIR [PICTURE_LIST]
+// SHEET_DIR gets each page's style sheet as written (NAME.css, importing page.css
+// and phone.css), which the build joins and minifies into SITE_DIR. PICTURE_LIST
+// gets the site path of every picture copied, one a line.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -35,16 +37,17 @@ bool writeFile(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::cerr << "usage: page-generator ASSETS_DIR SITE_DIR [PICTURE_LIST]\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: page-generator ASSETS_DIR SITE_DIR SHEET_DIR [PICTURE_LIST]\n";
     return 2;
   }
   const web::PictureSizes pictures(argv[1]);
   const std::string site = argv[2];
+  const std::string sheets = argv[3];
   bool ok = true;
   // Each language's pages in its own folder. A page's style sheet is the same in every
   // language (the texts are in the HTML, the geometry is the designed one), so it is
-  // written once, at the top, and a language whose sheet would differ is a fault.
+  // written once, and a language whose sheet would differ is a fault.
   std::map<std::string, std::string> styleSheets;
   std::vector<web::Page> pages;  // of the first language: the pictures are the same in all
   for (const texts::Language language : texts::kLanguages) {
@@ -58,7 +61,8 @@ int main(int argc, char** argv) {
       ok = writeFile(folder + web::manifestFile(page), web::writeManifest(page)) && ok;
       const auto [sheet, first] = styleSheets.emplace(page.name, files.css);
       if (first) {
-        ok = writeFile(site + "/" + page.name + ".css", files.css) && ok;
+        std::filesystem::create_directories(sheets);
+        ok = writeFile(sheets + "/" + page.name + ".css", files.css) && ok;
       } else if (sheet->second != files.css) {
         std::cerr << "page-generator: " << page.name << ".css differs in "
                   << texts::languageCode(language) << "\n";
@@ -76,6 +80,6 @@ int main(int argc, char** argv) {
     ok = web::copyPictures(shown, argv[1], site) && ok;
     for (const std::string& picture : shown) pictureList += picture + "\n";
   }
-  if (argc == 4) ok = writeFile(argv[3], pictureList) && ok;
+  if (argc == 5) ok = writeFile(argv[4], pictureList) && ok;
   return ok ? 0 : 1;
 }

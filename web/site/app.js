@@ -12,6 +12,8 @@
 (function () {
   const script = document.currentScript;
   if (location.protocol !== 'http:' && location.protocol !== 'https:') return;
+  // A page made into one file has this inline, without a folder to keep offline.
+  if (!script.src) return;
 
   // The manifest (with its icons) and the worker (with its copy of the whole
   // release) wait until the page is loaded and has painted, at most 2 s more: on

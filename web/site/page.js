@@ -8,12 +8,10 @@ window.CalcPage = (function () {
   const body = document.body;
   const appTitle = body.dataset.appTitle;
   const desk = document.getElementById('Desk');
-  // The phone layout is the style sheets' choice (phone.css and its media
-  // condition); the page only asks which one is in force. In a single-file page
-  // the sheet is inline, named by data-sheet.
-  const phoneSheet = document.querySelector(
-    'link[rel="stylesheet"][href$="phone.css"], style[data-sheet="phone.css"]');
-  const phoneLayout = window.matchMedia(phoneSheet ? phoneSheet.media : 'not all');
+  // The phone layout is the style sheet's choice (phone.css under its media
+  // condition, joined into the page's sheet at build time); the page only asks
+  // which one is in force, by the same condition, which the body names.
+  const phoneLayout = window.matchMedia(body.dataset.phoneLayout || 'not all');
 
   // --- Window operations, in the order the handlers perform them ------------
   // A handler runs to its end at once. A box it shows is modal: the operations
