@@ -7,6 +7,7 @@
 
 #include "AppManifest.h"
 #include "Contrast.h"
+#include "FingerLayout.h"
 #include "HtmlText.h"
 #include "LayoutMedia.h"
 #include "PhoneLayout.h"
@@ -213,11 +214,29 @@ std::string buttonContent(const PageControl& control, const std::string& root) {
   return out + "<span class=\"text\">" + escapeHtml(control.text) + "</span>";
 }
 
-// The style sheet of a page in three parts: the look of every control in both
-// layouts, the designed places (desktop) and the sizes on a phone.
+// The style sheet of a page in four parts: the look of every control in both
+// layouts, the designed places (desktop), the places that differ from them on a
+// touch screen in the desktop layout, and the sizes on a phone.
 struct PageCss {
-  std::string look, desktop, phone;
+  std::string look, desktop, desktopTouch, phone;
 };
+
+// The places of a window's controls made room in for a finger, where they differ
+// from the designed ones (FingerLayout.h): tops and heights.
+std::string fingerPlacesCss(const PageWindow& designed) {
+  const PageWindow finger = fingerSized(designed);
+  std::string css;
+  if (finger.clientHeight != designed.clientHeight) {
+    css += "#" + designed.id + ">.client{height:" + px(finger.clientHeight) + "}\n";
+  }
+  for (std::size_t i = 0; i < designed.controls.size(); ++i) {
+    const PageControl& before = designed.controls[i];
+    const PageControl& after = finger.controls[i];
+    if (after.top == before.top && after.height == before.height) continue;
+    css += "#" + placedId(after) + "{top:" + px(after.top) + ";height:" + px(after.height) + "}\n";
+  }
+  return css;
+}
 
 // The controls in reading order, grouped as the phone layout shows them; on
 // the desktop the groups are no boxes of their own (page.css) and every control
@@ -329,6 +348,7 @@ std::string windowHtml(const Page& page, const PageWindow& window, PageCss& css)
   css.desktop += "#" + window.id + "{left:" + px(window.left) + ";top:" + px(window.top) + "}\n";
   css.desktop += "#" + window.id + ">.client{width:" + px(window.clientWidth) +
                  ";height:" + px(window.clientHeight) + "}\n";
+  css.desktopTouch += fingerPlacesCss(window);
   css.look += "#" + window.id + ">.client{font-size:" + px(window.fontPixels);
   if (window.background) css.look += ";background-color:" + cssColour(*window.background);
   css.look += "}\n";
@@ -401,8 +421,11 @@ std::string languageScript(const Page& page, const std::string& file, bool choos
 }
 
 // `file`: the page's file name, the same in every language's folder.
+// `phoneMedia`, `fingerMedia`: the conditions of the phone layout and of the
+// finger-sized frame controls; none on the start page, which has no windows.
 std::string head(const Page& page, const std::string& file, std::string_view title,
-                 std::string_view description, std::string_view phoneMedia) {
+                 std::string_view description, std::string_view phoneMedia = {},
+                 std::string_view fingerMedia = {}) {
   const std::string root = siteRoot(page.language);
   std::string html =
       "<!DOCTYPE html>\n<html" + attribute("lang", texts::languageCode(page.language)) +
@@ -420,6 +443,8 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
   html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
   if (!phoneMedia.empty()) {
     // The layout is chosen by the style sheets before the page is first drawn.
+    html += "<link rel=\"stylesheet\"" + attribute("href", root + "finger.css") +
+            attribute("media", fingerMedia) + ">\n";
     html += "<link rel=\"stylesheet\"" + attribute("href", root + "phone.css") +
             attribute("media", phoneMedia) + ">\n";
     // The places and looks are the same in every language: one style sheet each.
@@ -439,18 +464,21 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
 PageFiles writePage(const Page& page) {
   // The desk holds every window at its designed place; a screen narrower than
   // the desk, or than kPhoneWidth, or a phone held sideways, gets the phone layout.
-  int deskWidth = 0, deskHeight = 0;
+  int deskWidth = 0, deskHeight = 0, touchDeskHeight = 0;
   for (const PageWindow& window : page.windows) {
     deskWidth = std::max(deskWidth, window.left + window.clientWidth + kFrameWidth);
     deskHeight = std::max(deskHeight, window.top + window.clientHeight + kFrameHeight);
+    touchDeskHeight = std::max(touchDeskHeight,
+                               window.top + fingerSized(window).clientHeight + kFingerFrameHeight);
   }
   const LayoutMedia media = layoutMedia(std::max(kPhoneWidth, deskWidth + 2 * kPagePadding));
 
   PageFiles files;
   PageCss css;
   css.desktop = "#Desk{width:" + px(deskWidth) + ";height:" + px(deskHeight) + "}\n";
+  css.desktopTouch = "#Desk{height:" + px(touchDeskHeight) + "}\n";
   const std::string file = page.name + ".html";
-  files.html = head(page, file, page.appTitle, page.description, media.phone);
+  files.html = head(page, file, page.appTitle, page.description, media.phone, media.finger);
   files.html += "<body" + attribute("class", page.name) +
                 attribute("data-app-title", page.appTitle) +
                 ">\n<main class=\"desk\" id=\"Desk\">\n";
@@ -470,9 +498,10 @@ PageFiles writePage(const Page& page) {
       "</body>\n</html>\n";
   files.css =
       "/* Generated from the window layout tables: fonts and colours, the designed places "
-      "and sizes, the sizes on a phone. */\n" +
-      css.look + "@media " + media.desktop + " {\n" + css.desktop + "}\n@media " + media.phone +
-      " {\n" + css.phone + "}\n";
+      "and sizes, the places on a touch screen, the sizes on a phone. */\n" +
+      css.look + "@media " + media.desktop + " {\n" + css.desktop + "}\n@media " +
+      media.desktopTouch + " {\n" + css.desktopTouch + "}\n@media " + media.phone + " {\n" +
+      css.phone + "}\n";
   if (!moreContrast.empty()) {
     files.css += "@media (prefers-contrast: more) {\n" + moreContrast + "}\n";
   }
@@ -483,7 +512,7 @@ std::string writeIndex(const Page& first, const Page& second) {
   const Page& page = first;  // the start page speaks its pages' language
   const std::string title = pageText(page, texts::TextId::web_index_title);
   std::string html =
-      head(page, "index.html", title, pageText(page, texts::TextId::web_index_description), "");
+      head(page, "index.html", title, pageText(page, texts::TextId::web_index_description));
   html += "<body class=\"index\">\n" + languageLinks(page, "index.html") + "<main>\n<h1>" +
           escapeHtml(title) + "</h1>\n<ul>\n";
   const std::string root = siteRoot(page.language);
