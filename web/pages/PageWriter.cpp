@@ -424,7 +424,7 @@ std::string languageScript(const Page& page, const std::string& file, bool choos
 // `phoneMedia`, `fingerMedia`: the conditions of the phone layout and of the
 // finger-sized frame controls; none on the start page, which has no windows.
 std::string head(const Page& page, const std::string& file, std::string_view title,
-                 std::string_view description, std::string_view phoneMedia = {},
+                 std::string_view description, std::string_view phoneMedia,
                  std::string_view fingerMedia = {}) {
   const std::string root = siteRoot(page.language);
   std::string html =
@@ -512,7 +512,7 @@ std::string writeIndex(const Page& first, const Page& second) {
   const Page& page = first;  // the start page speaks its pages' language
   const std::string title = pageText(page, texts::TextId::web_index_title);
   std::string html =
-      head(page, "index.html", title, pageText(page, texts::TextId::web_index_description));
+      head(page, "index.html", title, pageText(page, texts::TextId::web_index_description), "");
   html += "<body class=\"index\">\n" + languageLinks(page, "index.html") + "<main>\n<h1>" +
           escapeHtml(title) + "</h1>\n<ul>\n";
   const std::string root = siteRoot(page.language);
