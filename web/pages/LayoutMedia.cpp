@@ -18,6 +18,11 @@ LayoutMedia layoutMedia(int desktopWidth) {
   // than a finger (a mouse, or none at all).
   media.desktop = wide + " and (min-height: " + std::to_string(kPhoneSidewaysHeight) + "px), " +
                   wide + " and (pointer: fine), " + wide + " and (pointer: none)";
+  // A finger is never a fine pointer nor none: of `desktop` only the tall screen is left.
+  media.desktopTouch = wide + " and (min-height: " + std::to_string(kPhoneSidewaysHeight) +
+                       "px) and (pointer: coarse)";
+  // The phone layout with a coarse pointer is within the first condition.
+  media.finger = "(pointer: coarse), (max-width: " + below(desktopWidth) + ")";
   return media;
 }
 

@@ -7,6 +7,7 @@
 
 #include "AppManifest.h"
 #include "Contrast.h"
+#include "FingerLayout.h"
 #include "HtmlText.h"
 #include "LayoutMedia.h"
 #include "PhoneLayout.h"
@@ -213,11 +214,29 @@ std::string buttonContent(const PageControl& control, const std::string& root) {
   return out + "<span class=\"text\">" + escapeHtml(control.text) + "</span>";
 }
 
-// The style sheet of a page in three parts: the look of every control in both
-// layouts, the designed places (desktop) and the sizes on a phone.
+// The style sheet of a page in four parts: the look of every control in both
+// layouts, the designed places (desktop), the places that differ from them on a
+// touch screen in the desktop layout, and the sizes on a phone.
 struct PageCss {
-  std::string look, desktop, phone;
+  std::string look, desktop, desktopTouch, phone;
 };
+
+// The places of a window's controls made room in for a finger, where they differ
+// from the designed ones (FingerLayout.h): tops and heights.
+std::string fingerPlacesCss(const PageWindow& designed) {
+  const PageWindow finger = fingerSized(designed);
+  std::string css;
+  if (finger.clientHeight != designed.clientHeight) {
+    css += "#" + designed.id + ">.client{height:" + px(finger.clientHeight) + "}\n";
+  }
+  for (std::size_t i = 0; i < designed.controls.size(); ++i) {
+    const PageControl& before = designed.controls[i];
+    const PageControl& after = finger.controls[i];
+    if (after.top == before.top && after.height == before.height) continue;
+    css += "#" + placedId(after) + "{top:" + px(after.top) + ";height:" + px(after.height) + "}\n";
+  }
+  return css;
+}
 
 // The controls in reading order, grouped as the phone layout shows them; on
 // the desktop the groups are no boxes of their own (page.css) and every control
@@ -329,6 +348,7 @@ std::string windowHtml(const Page& page, const PageWindow& window, PageCss& css)
   css.desktop += "#" + window.id + "{left:" + px(window.left) + ";top:" + px(window.top) + "}\n";
   css.desktop += "#" + window.id + ">.client{width:" + px(window.clientWidth) +
                  ";height:" + px(window.clientHeight) + "}\n";
+  css.desktopTouch += fingerPlacesCss(window);
   css.look += "#" + window.id + ">.client{font-size:" + px(window.fontPixels);
   if (window.background) css.look += ";background-color:" + cssColour(*window.background);
   css.look += "}\n";
@@ -420,6 +440,9 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
     // language before the page is drawn) and the app's script.
     const bool chooses = page.language == texts::Language::Russian;
     html += "<link rel=\"stylesheet\"" + attribute("href", root + "page.css") + ">\n";
+    // Its update notice sized for a finger on a touch screen, as on the programs' pages.
+    html += "<link rel=\"stylesheet\"" + attribute("href", root + "finger.css") +
+            attribute("media", "(pointer: coarse)") + ">\n";
     html += std::string(chooses ? "<script" : "<script defer") +
             attribute("src", root + "language.js") + languageAttributes(page, file) +
             (chooses ? " data-choose" : "") + "></script>\n";
@@ -428,7 +451,7 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
   } else {
     // A program's page: one style sheet and, besides the calc module, one page
     // script, each joined at build time (fewer requests before the first paint).
-    // The sheet is page.css, phone.css under the phone layout's condition and the
+    // The sheet is page.css, finger.css and phone.css under their conditions and the
     // generated rules (the same in every language); the script is page.js, the
     // program's script, language.js and app.js, which read their data from it.
     html += "<link rel=\"stylesheet\"" + attribute("href", root + page.name + ".css") + ">\n";
@@ -444,16 +467,19 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
 PageFiles writePage(const Page& page) {
   // The desk holds every window at its designed place; a screen narrower than
   // the desk, or than kPhoneWidth, or a phone held sideways, gets the phone layout.
-  int deskWidth = 0, deskHeight = 0;
+  int deskWidth = 0, deskHeight = 0, touchDeskHeight = 0;
   for (const PageWindow& window : page.windows) {
     deskWidth = std::max(deskWidth, window.left + window.clientWidth + kFrameWidth);
     deskHeight = std::max(deskHeight, window.top + window.clientHeight + kFrameHeight);
+    touchDeskHeight = std::max(touchDeskHeight,
+                               window.top + fingerSized(window).clientHeight + kFingerFrameHeight);
   }
   const LayoutMedia media = layoutMedia(std::max(kPhoneWidth, deskWidth + 2 * kPagePadding));
 
   PageFiles files;
   PageCss css;
   css.desktop = "#Desk{width:" + px(deskWidth) + ";height:" + px(deskHeight) + "}\n";
+  css.desktopTouch = "#Desk{height:" + px(touchDeskHeight) + "}\n";
   const std::string file = page.name + ".html";
   files.html = head(page, file, page.appTitle, page.description, media.phone);
   files.html +=
@@ -476,11 +502,13 @@ PageFiles writePage(const Page& page) {
   // The page's sheet: the shared look, the phone layout under its condition (the
   // build joins the imports in and minifies the whole), then the generated rules.
   files.css =
-      "@import url(\"page.css\");\n@import url(\"phone.css\") " + media.phone +
+      "@import url(\"page.css\");\n@import url(\"finger.css\") " + media.finger +
+      ";\n@import url(\"phone.css\") " + media.phone +
       ";\n/* Generated from the window layout tables: fonts and colours, the designed places "
-      "and sizes, the sizes on a phone. */\n" +
-      css.look + "@media " + media.desktop + " {\n" + css.desktop + "}\n@media " + media.phone +
-      " {\n" + css.phone + "}\n";
+      "and sizes, the places on a touch screen, the sizes on a phone. */\n" +
+      css.look + "@media " + media.desktop + " {\n" + css.desktop + "}\n@media " +
+      media.desktopTouch + " {\n" + css.desktopTouch + "}\n@media " + media.phone + " {\n" +
+      css.phone + "}\n";
   if (!moreContrast.empty()) {
     files.css += "@media (prefers-contrast: more) {\n" + moreContrast + "}\n";
   }
