@@ -352,6 +352,14 @@ class CoresizerPage(unittest.TestCase):
         # The clear did not run: the "0" the exit put into Edit1 is still there.
         self.assertEqual((self.field(1), self.field(2)), ("0", "2"))
 
+    def test_keys_right_after_an_exit_that_opens_a_box_are_the_box_s(self):
+        # Typed in one go: the 5 comes while the focus is still on its way into the
+        # box; it reaches no field behind the box, and the Enter closes the box.
+        self.page.click("Edit2")
+        self.page.keys("2", Keys.TAB, "5", Keys.ENTER)
+        self.assertFalse(self.page.js("return !!document.getElementById('MessageBox')"))
+        self.assertEqual((self.field(1), self.field(2), self.field(3)), ("0", "2", ""))
+
     def test_focus_leaving_the_page_is_not_an_exit(self):
         self.type(1, "12")
         self.type(2, "2")

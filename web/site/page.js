@@ -110,7 +110,7 @@ window.CalcPage = (function () {
     // The box covers the page at once, so that the rest of a press that opened
     // it (the release of the mouse button) reaches no control behind it.
     body.append(backdrop);
-    openBox = { backdrop, returnTo: null };
+    openBox = { backdrop, returnTo: null, ok: null, focused: false };
     ok.addEventListener('click', closeBox);
     box.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' || event.key === 'Escape') {
@@ -123,13 +123,28 @@ window.CalcPage = (function () {
     // The focus moves into the box once the focus move under way (if any) is
     // over; opening a box is not a move between the window's controls.
     const current = openBox;
-    setTimeout(() => {
-      if (openBox !== current) return;
-      current.returnTo = document.activeElement;
-      desk.inert = true;
-      ok.focus();
-    }, 0);
+    current.ok = ok;
+    setTimeout(() => focusIntoBox(current), 0);
   }
+
+  function focusIntoBox(current) {
+    if (openBox !== current || current.focused) return;
+    current.focused = true;
+    current.returnTo = document.activeElement;
+    desk.inert = true;
+    current.ok.focus();
+  }
+
+  // A key pressed before the focus has moved into an open box (the box opened
+  // on a focus move, the key came in the same moment) is the box's, as every key
+  // is while a modal box is up: it reaches no control behind the box.
+  document.addEventListener('keydown', (event) => {
+    if (!openBox || openBox.backdrop.contains(event.target)) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    focusIntoBox(openBox);
+    if (event.key === 'Enter' || event.key === 'Escape') closeBox();
+  }, true);
 
   function closeBox() {
     if (!openBox) return;
