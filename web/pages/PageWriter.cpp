@@ -458,7 +458,11 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
     // program's script, language.js and app.js, which read their data from it.
     html += "<link rel=\"stylesheet\"" + attribute("href", root + page.name + ".css") + ">\n";
     // The calc module's script is started by the page script after the first paint.
-    html += "<script defer" + attribute("src", root + page.name + "-page.js") +
+    // The page script fits the captions to their controls, which must not move once
+    // shown: the first paint waits for it (blocking="render"), fetched as early as
+    // the sheet (fetchpriority), and the parser does not (defer).
+    html += "<script defer blocking=\"render\" fetchpriority=\"high\"" +
+            attribute("src", root + page.name + "-page.js") +
             attribute("data-calc-module", root + page.calcModule) + languageAttributes(page, file) +
             appAttributes(page, true) + "></script>\n";
   }
