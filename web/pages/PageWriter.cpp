@@ -452,10 +452,11 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
     html += "<script defer" + attribute("src", root + "app.js") + appAttributes(page, false) +
             "></script>\n";
   } else {
-    // A program's page: one style sheet and one page script, each joined at build time (fewer requests before the first paint).
-    // The sheet is page.css, finger.css and phone.css under their conditions and the
-    // generated rules (the same in every language); the script is page.js, the
-    // program's script, language.js and app.js, which read their data from it.
+    // A program's page: one style sheet and one page script, each joined at build
+    // time (fewer requests before the first paint). The sheet is page.css,
+    // finger.css and phone.css under their conditions and the generated rules (the
+    // same in every language); the script is page.js, the program's script,
+    // language.js and app.js, which read their data from it.
     html += "<link rel=\"stylesheet\"" + attribute("href", root + page.name + ".css") + ">\n";
     // The calc module's script is started by the page script after the first paint.
     // The page script fits the captions to their controls, which must not move once
