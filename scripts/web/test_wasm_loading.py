@@ -15,6 +15,11 @@ from worked_examples import examples
 
 PAGE_REQUESTS = "return performance.getEntriesByType('resource').map((e) => e.name)"
 SCRIPTS = "return Array.from(document.scripts, (s) => s.src)"
+REQUEST_STARTS = ("return performance.getEntriesByType('resource')"
+                  ".map((e) => [e.name, e.startTime])")
+FIRST_PAINT = ("const paint = performance.getEntriesByName('first-contentful-paint')[0];"
+               "return paint ? paint.startTime : null")
+PAGE_SCRIPT_BLOCKING = "return document.querySelector('script[data-calc-module]').blocking.value"
 
 
 def module_name(page_name):
@@ -43,6 +48,26 @@ class OverHttp(unittest.TestCase):
                         self.assertEqual(fetched, [base + module + ".wasm"])
                         if session.BROWSER == "chromium":
                             self.assertEqual(page.script_errors(), [])
+
+    def test_the_calc_module_and_its_wasm_are_requested_after_the_first_paint(self):
+        # Neither is needed to draw the page: both wait for its first paint, which
+        # waits for the page script (it fits the captions) and for nothing else.
+        driver = session.desktop().driver
+        with hosting_server.test_host(session.SITE) as host:
+            page = PageDriver(driver, host.base)
+            for name in examples():
+                with self.subTest(page=name):
+                    module = module_name(name)
+                    page.load(name)
+                    paint = page.js(FIRST_PAINT)
+                    starts = dict(page.js(REQUEST_STARTS))
+                    self.assertIsNotNone(paint)
+                    for file in (module + ".js", module + ".wasm"):
+                        self.assertGreaterEqual(starts[host.base + file], paint, file)
+                    page_script = host.base + name.replace(".html", "-page.js")
+                    self.assertLess(starts[page_script], paint)
+                    if session.BROWSER == "chromium":  # WebKit has no blocking attribute yet
+                        self.assertIn("render", page.js(PAGE_SCRIPT_BLOCKING))
 
 
 class FromDiskOffline(unittest.TestCase):

@@ -5,7 +5,8 @@
                                           (PAGE: tankcalc.html, en/tankcalc.html)
 
 Its style sheets and scripts go inline, its pictures and fonts in as data: URLs,
-and in front of a calc module's script the embedded copy of its WebAssembly
+and in front of a calc module's script (which a page script names in
+data-calc-module) the embedded copy of its WebAssembly
 (NAME-embedded.js), which the module then takes instead of fetching the .wasm. The file can be saved,
 mailed or kept anywhere and opened from disk on its own. Its
 Content-Security-Policy allows exactly the inline parts, by their SHA-256, and
@@ -63,12 +64,20 @@ def main(site_dir, page, out_file, *single_names):
         styles.append(css)
         return f'<style{match.group(2)}>{css}</style>'
 
-    def script(match):
-        name = site_path(match.group(1))
+    def inline(address):
+        name = site_path(address)
         embedded = site / (name.removesuffix(".js") + EMBEDDED_COPY)
         if embedded.is_file():
             scripts.append(inline_script(embedded.read_text(encoding="utf-8"), embedded.name))
         scripts.append(inline_script((site / name).read_text(encoding="utf-8"), name))
+
+    def script(match):
+        # The calc module a page script starts after the first paint goes inline in
+        # front of it: the inline page script names none and finds it there.
+        calc_module = re.search(r' data-calc-module="([^"]+)"', match.group(2))
+        if calc_module:
+            inline(calc_module.group(1))
+        inline(match.group(1))
         return ""
 
     def link(match):
@@ -79,7 +88,7 @@ def main(site_dir, page, out_file, *single_names):
     html = re.sub(r'<link rel="stylesheet" href="([^"]+)"((?: media="[^"]*")?)>', style, html)
     # Deferred scripts run in order once the document is parsed: inline, they go
     # last in the body, in the same order.
-    html = re.sub(r'<script defer src="([^"]+)"[^>]*></script>\n', script, html)
+    html = re.sub(r'<script defer(?: [a-z]+="[^"]*")* src="([^"]+)"([^>]*)></script>\n', script, html)
     # Pictures: the page icon, an image's src and each candidate of its srcset.
     html = re.sub(r'(?<=[" ,])(?:\.\./)*assets/[^" ,]+\.(?:png|jpg|webp)(?=[" ,])',
                   lambda m: data_url(site / site_path(m.group(0))), html)

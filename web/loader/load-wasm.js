@@ -4,14 +4,14 @@
 // releases, never runs.
 //
 // Where the page is served (http, https), the WebAssembly is the .wasm file
-// beside the module's script, fetched once and compiled while it streams in. A
+// beside the module's script, fetched once and compiled while it streams in (the
+// page script starts the module's script after the first paint, so the .wasm
+// comes after it too). A
 // page opened from disk (file:) may fetch nothing, so there it is the copy that
 // NAME-embedded.js carries as base64, a script loaded only there; a page made
 // into one file has that script inline, in front of the module's.
 (function () {
   const script = calcModuleScript;
-  // The longest wait for the first paint before the .wasm is fetched anyway.
-  const kLongestWait = 2000;  // ms
 
   function decoded(base64) {
     const text = atob(base64);
@@ -31,31 +31,6 @@
     });
   }
 
-  // Fetched once the page has shown its first text or picture, so that it does
-  // not take a slow connection's bandwidth from what that first view needs; it
-  // is still there long before anyone has typed a number. A page opened in the
-  // background shows nothing until it is shown: it fetches at once.
-  function afterFirstPaint() {
-    if (document.visibilityState === 'hidden') return Promise.resolve();
-    const types = (self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
-    if (!types.includes('paint')) {
-      return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-    }
-    return new Promise((resolve) => {
-      let timer = 0;
-      const observer = new PerformanceObserver((list) => {
-        if (list.getEntriesByName('first-contentful-paint').length) done();
-      });
-      function done() {
-        observer.disconnect();
-        clearTimeout(timer);
-        resolve();
-      }
-      timer = setTimeout(done, kLongestWait);
-      observer.observe({ type: 'paint', buffered: true });
-    });
-  }
-
   // Streaming compilation needs the WebAssembly's own media type; a host that
   // sends another one gets the same response read whole, without a second fetch.
   function instantiated(response, imports) {
@@ -72,8 +47,7 @@
     if (!served) return embeddedCopy().then((bytes) => WebAssembly.instantiate(bytes, imports));
     const url = script.src.replace(/\.js$/, '.wasm');
     // The credentials a <link rel=preload as=fetch crossorigin> would use.
-    return afterFirstPaint()
-      .then(() => fetch(url, { credentials: 'same-origin' }))
+    return fetch(url, { credentials: 'same-origin' })
       .then((response) => instantiated(response, imports));
   }
 

@@ -202,7 +202,10 @@ std::string pictureAttributes(const PageControl& control, const std::string& roo
     out += attribute("width", std::to_string(control.pictureWidth)) +
            attribute("height", std::to_string(control.pictureHeight));
   }
-  return out;
+  // Low priority even on the first screen, where the browser would raise it: the
+  // text is the first view, and its size is set, so a picture that comes a little
+  // later moves nothing.
+  return out + " fetchpriority=\"low\"";
 }
 
 std::string buttonContent(const PageControl& control, const std::string& root) {
@@ -449,15 +452,20 @@ std::string head(const Page& page, const std::string& file, std::string_view tit
     html += "<script defer" + attribute("src", root + "app.js") + appAttributes(page, false) +
             "></script>\n";
   } else {
-    // A program's page: one style sheet and, besides the calc module, one page
-    // script, each joined at build time (fewer requests before the first paint).
-    // The sheet is page.css, finger.css and phone.css under their conditions and the
-    // generated rules (the same in every language); the script is page.js, the
-    // program's script, language.js and app.js, which read their data from it.
+    // A program's page: one style sheet and one page script, each joined at build
+    // time (fewer requests before the first paint). The sheet is page.css,
+    // finger.css and phone.css under their conditions and the generated rules (the
+    // same in every language); the script is page.js, the program's script,
+    // language.js and app.js, which read their data from it.
     html += "<link rel=\"stylesheet\"" + attribute("href", root + page.name + ".css") + ">\n";
-    html += "<script defer" + attribute("src", root + page.calcModule) + "></script>\n";
-    html += "<script defer" + attribute("src", root + page.name + "-page.js") +
-            languageAttributes(page, file) + appAttributes(page, true) + "></script>\n";
+    // The calc module's script is started by the page script after the first paint.
+    // The page script fits the captions to their controls, which must not move once
+    // shown: the first paint waits for it (blocking="render"), fetched as early as
+    // the sheet (fetchpriority), and the parser does not (defer).
+    html += "<script defer blocking=\"render\" fetchpriority=\"high\"" +
+            attribute("src", root + page.name + "-page.js") +
+            attribute("data-calc-module", root + page.calcModule) + languageAttributes(page, file) +
+            appAttributes(page, true) + "></script>\n";
   }
   return html + "</head>\n";
 }

@@ -347,7 +347,7 @@
     });
   });
 
-  window.createCoresizerModule({ page: operations }).then((module) => {
+  page.calcModuleLoaded().then(() => window.createCoresizerModule({ page: operations })).then((module) => {
     calc = module;
     readSeparator();
     window.addEventListener('languagechange', readSeparator);

@@ -540,6 +540,48 @@ window.CalcPage = (function () {
     }
   }
 
+  // The calculation module's script, started once the page has shown its first
+  // text or picture: the first view does not need it, and on a slow connection
+  // it would take that view's bandwidth (what the user does meanwhile waits in
+  // whenReady). Its WebAssembly is fetched as soon as the script runs. A page
+  // made into one file has the module inline already, and names none.
+  const calcModuleAddress = document.currentScript && document.currentScript.dataset.calcModule;
+  const kLongestWait = 2000;  // ms: the longest wait for the first paint
+
+  // A page opened in the background shows nothing until it is shown: it loads at once.
+  function afterFirstPaint() {
+    if (document.visibilityState === 'hidden') return Promise.resolve();
+    const types = (self.PerformanceObserver && PerformanceObserver.supportedEntryTypes) || [];
+    if (!types.includes('paint')) {
+      return new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+    }
+    return new Promise((resolve) => {
+      let timer = 0;
+      const observer = new PerformanceObserver((list) => {
+        if (list.getEntriesByName('first-contentful-paint').length) done();
+      });
+      function done() {
+        observer.disconnect();
+        clearTimeout(timer);
+        resolve();
+      }
+      timer = setTimeout(done, kLongestWait);
+      observer.observe({ type: 'paint', buffered: true });
+    });
+  }
+
+  // Resolves when the module's script has run (its create function is defined).
+  function calcModuleLoaded() {
+    if (!calcModuleAddress) return Promise.resolve();
+    return afterFirstPaint().then(() => new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = calcModuleAddress;
+      script.onload = () => resolve();
+      script.onerror = () => reject(new Error(`${calcModuleAddress} did not load`));
+      document.head.append(script);
+    }));
+  }
+
   // The layout in force, as the style sheets chose it: 'phone' or 'desktop'.
   function layout() {
     return phoneLayout.matches ? 'phone' : 'desktop';
@@ -548,5 +590,6 @@ window.CalcPage = (function () {
   return {
     appTitle, perform, write, textOf, busy, showMessage, showError,
     toggle, endProgram, announce, moveFocus, fitText, layout, bringIntoView, whenReady, moduleArrived,
+    calcModuleLoaded,
   };
 })();

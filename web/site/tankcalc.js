@@ -73,7 +73,7 @@
     });
   }
 
-  window.createTankcalcModule({ page: operations }).then((module) => {
+  page.calcModuleLoaded().then(() => window.createTankcalcModule({ page: operations })).then((module) => {
     calc = module;
     page.moduleArrived();
     document.body.dataset.ready = 'true';
