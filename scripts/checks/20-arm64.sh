@@ -23,7 +23,10 @@ cmake -S "$root" -B "$build" -G Ninja \
 echo "arm64: building all non-GUI targets"
 cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
-file "$build"/bin/* | grep -q 'ARM aarch64' || fail_now "arm64: binaries are not aarch64"
+# Every program built is an aarch64 one. The whole of file's output is read (grep -q would
+# end the pipe at the first match, and file's SIGPIPE then fail it under pipefail).
+not_aarch64=$(file "$build"/bin/* | grep -v 'ARM aarch64' || true)
+[ -z "$not_aarch64" ] || fail_now "arm64: not aarch64 binaries: $not_aarch64"
 
 echo "arm64: running the tests under qemu-aarch64"
 log=$build/ctest.log

@@ -164,9 +164,10 @@ for path in "${expected[@]}"; do
   grep -q " \./$path\$" "$work/contents" || { fail "missing /$path"; missing=1; }
 done
 [ "$missing" -eq 1 ] || ok "contains all ${#expected[@]} expected files"
-if grep -v -E ' \./(usr(/|$)|$)' "$work/contents" | grep -q .; then
+outside=$(grep -v -E ' \./(usr(/|$)|$)' "$work/contents" || true)
+if [ -n "$outside" ]; then
   fail "files outside /usr:"
-  grep -v -E ' \./(usr(/|$)|$)' "$work/contents"
+  echo "$outside"
 else
   ok "nothing outside /usr"
 fi
