@@ -40,16 +40,13 @@ jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
 
 # One debootstrap, copied: the build root gets the build dependencies, the other stays fresh.
-# A download that fails on the way is tried once more.
+# (fresh_root tries a failed download once more, and tells debootstrap's errors.)
 start=$SECONDS
-for attempt in 1 2; do
-  rm -rf "$work/base"
-  bash -euo pipefail -c '. "$1"; fresh_root "$2" "$3"' fresh_root \
-    "$root/scripts/lib/fresh-root.sh" "$work/base" "$release" >"$work/debootstrap.log" 2>&1 && break
-  hide_hosts "$work/debootstrap.log" | grep -E '^[WE]:' | tail -n 5
-  [ "$attempt" -eq 2 ] && fail_now "debootstrap $release"
-  echo "debootstrap $release failed, once more"
-done
+if ! bash -euo pipefail -c '. "$1"; fresh_root "$2" "$3"' fresh_root \
+  "$root/scripts/lib/fresh-root.sh" "$work/base" "$release" >"$work/debootstrap.log" 2>&1; then
+  hide_hosts "$work/debootstrap.log" | tail -n 12
+  fail_now "debootstrap $release"
+fi
 read -r number codename < <(release_of_root "$work/base")
 ok "fresh Debian $number ($codename) root in $(seconds "$start")"
 cp -a "$work/base" "$work/build-root"

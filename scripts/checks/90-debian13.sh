@@ -39,17 +39,8 @@ commit=$(git -C "$repo" rev-parse HEAD)
 [ -z "$(git -C "$repo" status --porcelain --untracked-files=no)" ] ||
   echo "debian13: the tree has uncommitted changes; the run on Debian 13 tests the commit $commit without them"
 
-# What this check prints of apt's and debootstrap's messages, with any address in them hidden:
-# URLs, and the mirror's host name wherever it stands (apt names its list files after it).
-mirror_host=$(apt_mirror "$(host_suite)" | sed -E 's#^[^:]*://([^/:]*).*#\1#')
-hide_addresses() {
-  if [ -n "$mirror_host" ]; then
-    sed -E -e 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g' -e "s#${mirror_host//./\\.}#<mirror>#g"
-  else
-    sed -E 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g'
-  fi
-}
-
+# What this check prints of apt's and debootstrap's messages goes through hide_mirror
+# (fresh-root.sh): no address of the mirror in it.
 root=$(mktemp -d /var/tmp/radiocalc-debian13.XXXXXX)
 # The root's own / must be open to its system users (_apt, messagebus), as a real one is.
 chmod 755 "$root"
@@ -94,9 +85,9 @@ echo "debian13: a fresh Debian 13 root in $root"
 # too, so that a stopped debootstrap leaves nothing mounted either.
 # shellcheck disable=SC2016 # expanded by the inner shell
 unshare -m --propagation private -- bash -euo pipefail -c '. "$1/scripts/lib/fresh-root.sh"; fresh_root "$2" trixie' \
-  _ "$repo" "$root" 2> >(hide_addresses >&2) || fail_now "debian13: no Debian 13 root could be made (above: why)"
+  _ "$repo" "$root" 2> >(hide_mirror >&2) || fail_now "debian13: no Debian 13 root could be made (above: why)"
 in_root "$root" sh -c 'apt-get update -qq && DEBIAN_FRONTEND=noninteractive \
-  apt-get install -y -qq --no-install-recommends git ca-certificates >/dev/null' 2>&1 | hide_addresses
+  apt-get install -y -qq --no-install-recommends git ca-certificates >/dev/null' 2>&1 | hide_mirror
 git clone -q --no-hardlinks "$repo" "$root/src"
 git -C "$root/src" checkout -q --detach "$commit"
 made=$((SECONDS - start))
@@ -127,7 +118,7 @@ echo "debian13: the inner run's steps, started at (s): $(awk '
   }' "$log")"
 if [ "$rc" -ne 0 ]; then
   echo "debian13: the last lines of ./test.sh on Debian 13 (whole output: $log):"
-  tail -n 60 "$log" | hide_addresses | sed 's/^/  | /'
+  tail -n 60 "$log" | hide_mirror | sed 's/^/  | /'
   [ "$rc" -ne 124 ] || echo "debian13: the run was stopped after ${DEBIAN13_TIMEOUT:-4800} s" >&2
   fail_now "debian13: ./test.sh on Debian 13 failed (exit $rc) after $took s"
 fi

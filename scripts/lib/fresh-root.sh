@@ -85,21 +85,31 @@ copy_client_settings() {
   fi
 }
 
+# Standard input to standard output with every address hidden: URLs, and the host name of
+# this machine's mirror wherever it stands (apt names its list files after it).
+hide_mirror() {
+  local host
+  host=$(apt_mirror "$(host_suite)" | sed -E 's#^[^:]*://([^/:]*).*#\1#')
+  if [ -n "$host" ]; then
+    sed -E -e 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g' -e "s#${host//./\\.}#<mirror>#g"
+  else
+    sed -E 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g'
+  fi
+}
+
 # debootstrap DIR SUITE MIRROR, once more after a failure (a download that broke off). debootstrap
 # tells its errors on standard output, among its progress: on a failure its E: and W: lines are
 # printed on standard error, with the mirror's address hidden.
 debootstrap_root() {
-  local dir=$1 suite=$2 mirror=$3 output attempt host
+  local dir=$1 suite=$2 mirror=$3 output attempt
   output=$(mktemp)
-  host=$(sed -E 's#^[^:]*://([^/:]*).*#\1#' <<<"$mirror")
   for attempt in 1 2; do
     mkdir -p "$dir"
     if debootstrap --variant=minbase "$suite" "$dir" "$mirror" >"$output" 2>&1; then
       rm -f "$output"
       return 0
     fi
-    { grep -E '^[WE]:' "$output" || tail -n 5 "$output"; } | sed -E -e 's#[A-Za-z][A-Za-z0-9+.-]*://[^ ]+#<address>#g' \
-      -e "s#${host//./\\.}#<mirror>#g" | tail -n 5 >&2
+    { grep -E '^[WE]:' "$output" || tail -n 5 "$output"; } | hide_mirror | tail -n 5 >&2
     # A root that debootstrap left something mounted in is not removed through the mount.
     if [ "$attempt" -eq 2 ] || grep -q " $dir/" /proc/self/mountinfo; then break; fi
     echo "debootstrap $suite failed, once more" >&2
